@@ -8,26 +8,33 @@
 #include <memory>
 
 #include "core/field_lengths.h"
+#include "xbase/env.h"
 #include "xbase/table.h"
 
 namespace vellumo {
 
+// Every operation here reaches the files through `env`, Env::Default() when
+// null, so that tests can make reads and writes fail.
+
 // Creates the database file with the address layout (these widths) and its
 // 26 tags, and leaves it closed. "Create failed", "Unable to create index
-// files", "File creation failed".
-bool CreateAddressDatabase(const QString& path, const FieldLengths& lengths,
-                           const xbase::ProgressHook& progress = nullptr);
+// files", "File creation failed", each with the reason on a second line.
+[[nodiscard]] bool CreateAddressDatabase(const QString& path, const FieldLengths& lengths,
+                                         const xbase::ProgressHook& progress = nullptr,
+                                         xbase::Env* env = nullptr);
 
 // Deletes the table's index file, if it has one, and creates the 26 tags.
-// "Unable to create index files" on failure.
-bool CreateAddressIndexTags(xbase::Table& table, const xbase::ProgressHook& progress = nullptr);
+// "Unable to create index files" with the reason on failure.
+[[nodiscard]] bool CreateAddressIndexTags(xbase::Table& table, const xbase::ProgressHook& progress = nullptr,
+                                          xbase::Env* env = nullptr);
 
 // Opens any DBF by path, exclusively. "File <path> not found" when it does
 // not exist. When `required_fields` is given, a file lacking one of them is
-// not opened (no message: the caller reports it). Other failures close the
-// table and return false with the engine's message in *error.
-bool OpenTableFile(const QString& path, std::unique_ptr<xbase::Table>* table,
-                   const QStringList& required_fields = {}, QString* error = nullptr);
+// not opened (no message: the caller reports it). Failures close the table
+// and return false with the reason in *error.
+[[nodiscard]] bool OpenTableFile(const QString& path, std::unique_ptr<xbase::Table>* table,
+                                 const QStringList& required_fields = {}, QString* error = nullptr,
+                                 xbase::Env* env = nullptr);
 // The stored address fields, for OpenTableFile.
 QStringList AddressFieldNames();
 
@@ -54,8 +61,9 @@ class RebuildGauge {
 
 // The steps of "Reindex" for an open address database: pack, then recreate
 // the tags. `status` gets "Cleaning out old deleted records" and "Rebuilding
-// indexes"; `gauge` each new gauge position.
-bool RebuildAddressDatabase(xbase::Table& table, const std::function<void(const QString&)>& status,
-                            const std::function<void(int)>& gauge);
+// indexes"; `gauge` each new gauge position. Failures are told to the
+// user with the engine's reason.
+[[nodiscard]] bool RebuildAddressDatabase(xbase::Table& table, const std::function<void(const QString&)>& status,
+                                          const std::function<void(int)>& gauge, xbase::Env* env = nullptr);
 
 }  // namespace vellumo
