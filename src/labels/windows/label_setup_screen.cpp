@@ -206,7 +206,12 @@ void TLabelSetupScreen::ShowCurrentSetup() {
   LabelSetup setup;
   const bool shown = grid_->rowCount() > 0 && ReadLabelSetup(setups_, &setup).ok();
   const auto texts = StockReadouts(setup.stock);
-  for (int i = 0; i < kStockReadoutCount; ++i) readouts_[i]->setText(shown ? texts[i] : QString());
+  for (int i = 0; i < kStockReadoutCount; ++i) {
+    // A text wider than its box shows from its start, not its end.
+    readouts_[i]->setText(shown ? texts[i] : QString());
+    readouts_[i]->setCursorPosition(0);
+    readouts_[i]->setToolTip(readouts_[i]->text());
+  }
 }
 
 void TLabelSetupScreen::SetButtons() {

@@ -201,6 +201,8 @@ TEST_F(LabelSetupScreenTest, NewSetUpsTakeTheFirstFreeDesignNameAndReuseADeleted
   QStringList shown;
   for (int i = 0; i < kStockReadoutCount; ++i) shown << w.readout(i)->text();
   EXPECT_EQ(shown, (QStringList{"Avery 5160  Address", "1.000", "2.625", "3", "10", "LTR", "8.500", "11.000"}));
+  // A sheet name wider than its box shows from its first letter.
+  EXPECT_EQ(w.readout(0)->cursorPosition(), 0);
 
   NewThroughDesignWindow(w);
   EXPECT_EQ(CurrentSetup().design_file, "BIN00002.L");
