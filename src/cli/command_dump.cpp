@@ -5,7 +5,6 @@
 #include "arguments.h"
 #include "commands.h"
 #include "csv.h"
-#include "dbf_file.h"
 #include "table_access.h"
 #include "xbase/codepage.h"
 
@@ -32,7 +31,7 @@ xbase::Status PrepareView(const Arguments& a, std::unique_ptr<xbase::Table>* tab
 
 std::string ValueOf(xbase::Table& t, const xbase::FieldDef& f, xbase::Status* status) {
   std::string value;
-  if (xbase::DbfFile::IsMemoField(f)) {
+  if (xbase::IsMemoField(f)) {
     *status = t.GetMemo(f.name, &value);
   } else {
     value = t.GetString(f.name);

@@ -4,7 +4,6 @@
 #include "arguments.h"
 #include "commands.h"
 #include "csv.h"
-#include "dbf_file.h"
 #include "table_access.h"
 #include "xbase/codepage.h"
 
@@ -18,7 +17,6 @@ constexpr size_t kCommitEvery = 1000;
 // bad file changes nothing.
 xbase::Status ValidateRows(const xbase::Schema& schema, const std::vector<int>& columns,
                            const std::vector<CsvRow>& rows) {
-  std::string scratch(schema.record_length(), ' ');
   for (size_t r = 1; r < rows.size(); ++r) {
     if (rows[r].size() != columns.size()) {
       return xbase::Status::InvalidArgument("row " + std::to_string(r + 1) + " has " +
@@ -27,8 +25,8 @@ xbase::Status ValidateRows(const xbase::Schema& schema, const std::vector<int>& 
     }
     for (size_t c = 0; c < columns.size(); ++c) {
       const xbase::FieldDef& f = schema.field(static_cast<size_t>(columns[c]));
-      if (xbase::DbfFile::IsMemoField(f)) continue;
-      xbase::Status s = xbase::DbfFile::StoreText(f, xbase::Utf8ToWindows1252(rows[r][c]), scratch.data());
+      if (xbase::IsMemoField(f)) continue;
+      xbase::Status s = xbase::CheckFieldText(f, xbase::Utf8ToWindows1252(rows[r][c]));
       if (!s.ok()) return s.WithContext("row " + std::to_string(r + 1) + ", field " + f.name);
     }
   }
