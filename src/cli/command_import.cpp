@@ -2,11 +2,13 @@
 // appended to an address database through the same import loop as the
 // import windows, with the same pairing, messages and report.
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
 #include "arguments.h"
 #include "commands.h"
+#include "core/address_layout.h"
 #include "exchange/ascii_import.h"
 #include "exchange/dbf_import.h"
 #include "exchange/import_run.h"

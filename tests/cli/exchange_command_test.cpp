@@ -81,7 +81,7 @@ TEST_F(ExchangeCommandTest, HeaderTitlesPairWithoutAMap) {
   ImportPeople();
   EXPECT_NE(out_.str().find("Imported 3 records."), std::string::npos) << out_.str();
   // Texts the code page cannot hold arrive respelled, and the user is told.
-  EXPECT_NE(out_.str().find("respelled"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("closest spelling"), std::string::npos) << out_.str();
   EXPECT_EQ(Dump(database_, "LNAME,FNAME,CITY,ZIP,EMAIL"),
             "\"LNAME\",\"FNAME\",\"CITY\",\"ZIP\",\"EMAIL\"\r\n"
             "\"Smith\",\"Ann\",\"Boston\",\"02134\",\"ann@example.com\"\r\n"
@@ -135,11 +135,15 @@ TEST_F(ExchangeCommandTest, RefusalsChangeNothing) {
 }
 
 TEST_F(ExchangeCommandTest, ShortenedValuesAreReportedWithTheirLines) {
-  const std::string csv = WriteText("long.csv", "Last Name,State\r\nSmith,MA\r\nJones,Massachusetts\r\n");
+  const std::string csv =
+      WriteText("long.csv", "Last Name,State\r\nSmith,MA\r\nJones,The Commonwealth of Massachusetts\r\n");
   ASSERT_EQ(Run(ImportCommand, {database_, csv}), 0) << err_.str();
-  EXPECT_NE(out_.str().find("shortened"), std::string::npos) << out_.str();
-  EXPECT_NE(err_.str().find("3"), std::string::npos) << err_.str();
-  EXPECT_NE(err_.str().find("STATE"), std::string::npos) << err_.str();
+  EXPECT_NE(out_.str().find("Imported 2 records. 1 value was shortened"), std::string::npos) << out_.str();
+  EXPECT_NE(err_.str().find("Line 3, State: shortened"), std::string::npos) << err_.str();
+  EXPECT_EQ(Dump(database_, "STATE"), "\"STATE\"\r\n\"MA\"\r\n\"The Commonwealth of\"\r\n");
+  // Nothing to tell: no report.
+  ASSERT_EQ(Run(ImportCommand, {database_, csv, "--map", "LNAME=1"}), 0) << err_.str();
+  EXPECT_EQ(err_.str(), "");
 }
 
 TEST_F(ExchangeCommandTest, VCardsBecomeRecords) {
@@ -186,11 +190,12 @@ TEST_F(ExchangeCommandTest, ExportCopiesTheSelectionInOrder) {
   ASSERT_EQ(Run(ExportCommand, {database_, csv, "--order", "LNAME"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "2 records copied to " + csv + "\n");
   const std::string text = ReadText(csv);
-  // Twenty quoted fields a line; the record marked deleted is left out.
+  // Twenty quoted fields a line, as stored; the record marked deleted is
+  // left out.
   EXPECT_EQ(text.find("Smith"), std::string::npos) << text;
   ASSERT_LT(text.find("Lukasz"), text.find("O'Neil")) << text;
   EXPECT_EQ(text.substr(0, text.find("\r\n")),
-            "\"\",\"Nguyen\",\"\",\"Lukasz\",\"\",\"\",\"\",\"\",\"Kraków\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
+            "\"\",\"Nguyen\",\"\",\"Lukasz\",\"\",\"\",\"\",\"\",\"Krak\xF3w\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
 
   ASSERT_EQ(Run(ExportCommand, {database_, csv}), 2);
   EXPECT_NE(err_.str().find("--force"), std::string::npos) << err_.str();
@@ -233,6 +238,18 @@ TEST_F(ExchangeCommandTest, ExportedFilesImportBackAsTheyWere) {
     ASSERT_EQ(Run(ImportCommand, {back, file}), 0) << name << err_.str();
     EXPECT_EQ(Dump(back, fields), before) << name;
   }
+}
+
+TEST_F(ExchangeCommandTest, AppendRefusesWhatItWouldHaveToCut) {
+  ASSERT_TRUE(xbase::Table::Create(dir_ + "/PLAIN.DBF", {xbase::FieldDef{"NAME", 'C', 10, 0, 0, 0}}).ok());
+  const std::string table = dir_ + "/PLAIN.DBF";
+  const std::string good = WriteText("good.csv", "NAME\r\n\"a, b\"\r\n\r\n\"say \"\"hi\"\"\"\n");
+  ASSERT_EQ(Run(AppendCommand, {table, good}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "2 records appended\n");
+  EXPECT_EQ(Run(AppendCommand, {table, WriteText("open.csv", "NAME\nx\n\"never closed\n")}), 2);
+  EXPECT_NE(err_.str().find("line 3"), std::string::npos) << err_.str();
+  EXPECT_EQ(Run(AppendCommand, {table, WriteText("long.csv", "NAME\n" + std::string(300, 'x') + "\n")}), 2);
+  EXPECT_EQ(Dump(table, "NAME"), "\"NAME\"\r\n\"a, b\"\r\n\"say \"\"hi\"\"\"\r\n");
 }
 
 TEST(ImportMapTest, EntriesResolveByNameLabelTitleOrNumber) {
