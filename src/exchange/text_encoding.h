@@ -37,6 +37,9 @@ int ByteOrderMarkLength(std::string_view bytes, TextEncoding encoding);
 QString DecodeUtf8OrWindows1252(std::string_view bytes);
 // Windows-1252 text.
 QString DecodeWindows1252(std::string_view bytes);
+// The same into *text, reusing its buffer.
+void DecodeUtf8OrWindows1252(std::string_view bytes, QString* text);
+void DecodeWindows1252(std::string_view bytes, QString* text);
 
 // The Windows-1252 byte of a character, -1 when the code page lacks it.
 int Windows1252Byte(char32_t character);
