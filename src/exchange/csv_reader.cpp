@@ -201,7 +201,7 @@ CsvSample SampleCsv(const QString& path, std::optional<TextEncoding> encoding, s
   const QByteArray first = file.read(kSampleBytes);
   file.close();
   const std::string_view first_bytes(first.constData(), static_cast<size_t>(first.size()));
-  sample.dialect.encoding = encoding.value_or(DetectEncoding(first_bytes));
+  sample.dialect.encoding = encoding.value_or(DetectEncoding(first_bytes, first.size() < kSampleBytes));
   if (delimiter) {
     sample.dialect.delimiter = *delimiter;
   } else {

@@ -131,12 +131,14 @@ QList<TextEncoding> AllEncodings() {
           TextEncoding::kWindows1252};
 }
 
-TextEncoding DetectEncoding(std::string_view first_bytes) {
+TextEncoding DetectEncoding(std::string_view first_bytes, bool whole_file) {
   if (first_bytes.starts_with(kUtf8Mark)) return TextEncoding::kUtf8Bom;
   if (first_bytes.starts_with(kUtf16LeMark)) return TextEncoding::kUtf16Le;
   if (first_bytes.starts_with(kUtf16BeMark)) return TextEncoding::kUtf16Be;
   const size_t invalid = FirstInvalidUtf8(first_bytes);
-  if (invalid == first_bytes.size() || IsCutSequence(first_bytes.substr(invalid))) return TextEncoding::kUtf8;
+  if (invalid == first_bytes.size() || (!whole_file && IsCutSequence(first_bytes.substr(invalid)))) {
+    return TextEncoding::kUtf8;
+  }
   return TextEncoding::kWindows1252;
 }
 

@@ -24,9 +24,10 @@ std::optional<TextEncoding> EncodingFromName(const QString& name);
 // Every encoding, in the order the windows offer them.
 QList<TextEncoding> AllEncodings();
 
-// A byte-order mark first; else valid UTF-8 (a sequence cut at the end of
-// `first_bytes` counts as valid) gives kUtf8; else kWindows1252.
-TextEncoding DetectEncoding(std::string_view first_bytes);
+// A byte-order mark first; else valid UTF-8 gives kUtf8; else kWindows1252.
+// A sequence cut by the end of `first_bytes` counts as valid unless they
+// are the whole file.
+TextEncoding DetectEncoding(std::string_view first_bytes, bool whole_file = false);
 
 // Length of the byte-order mark of `encoding` at the start of `bytes`, 0
 // when there is none (kWindows1252 has none; a UTF-8 file may carry one
