@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "csv_test_support.h"
+#include "exchange/column_titles.h"
 
 namespace vellumo {
 namespace {
@@ -198,6 +199,34 @@ TEST_F(CsvReaderTest, SampleOfUtf16AndOfAnEmptyFile) {
   EXPECT_TRUE(empty.records.empty());
   EXPECT_EQ(SampleCsv(files_.Write("z.bin", std::string("\0\0\0\0", 4))).error,
             QStringLiteral("z.bin is not a text file"));
+}
+
+TEST_F(CsvReaderTest, AContactExportWithItsHeader) {
+  // As a desktop mail program writes its contacts: every field quoted, a
+  // header of its own column names, a note spanning lines, CR LF.
+  const std::string text =
+      "\"Title\",\"First Name\",\"Last Name\",\"Company\",\"Job Title\",\"Business Street\",\"Business City\","
+      "\"Business State\",\"Business Postal Code\",\"Business Phone\",\"Mobile Phone\",\"E-mail Address\",\"Notes\"\r\n"
+      "\"Dr.\",\"\xC5\x81ucja\",\"Nowak\",\"Acme, Inc.\",\"CEO\",\"1 Elm St\",\"Springfield\",\"IL\",\"62701\","
+      "\"(217) 555-0100\",\"\",\"lucja@example.com\",\"Met at the fair.\r\nSays \"\"hi\"\".\"\r\n";
+  const CsvSample sample = SampleCsv(files_.Write("contacts.csv", text));
+  EXPECT_TRUE(sample.error.isEmpty());
+  EXPECT_EQ(sample.dialect.encoding, TextEncoding::kUtf8);
+  EXPECT_EQ(sample.dialect.delimiter, ',');
+  EXPECT_TRUE(sample.dialect.header);
+  ASSERT_EQ(sample.records.size(), 2u);
+  EXPECT_EQ(AddressFieldsForColumnTitles(sample.records[0].fields),
+            (std::vector<QString>{"PREFIX", "FNAME", "LNAME", "ORG", "TITLE", "STREET", "CITY", "STATE", "ZIP",
+                                  "PHONE", "PHONE2", "EMAIL", ""}));
+  EXPECT_EQ(sample.records[1].fields[1], QStringLiteral("\u0141ucja"));
+  EXPECT_EQ(sample.records[1].fields[12], QStringLiteral("Met at the fair.\r\nSays \"hi\"."));
+}
+
+TEST_F(CsvReaderTest, ASmallWindows1252FileEndingInAnAccent) {
+  const CsvSample sample = SampleCsv(files_.Write("short.csv", "Smith,Ren\xE9"));
+  EXPECT_EQ(sample.dialect.encoding, TextEncoding::kWindows1252);
+  ASSERT_EQ(sample.records.size(), 1u);
+  EXPECT_EQ(AsUtf8(sample.records[0].fields), (Fields{"Smith", "Ren\u00e9"}));
 }
 
 TEST(CsvDelimiterTest, TheMostConsistentCountWins) {
