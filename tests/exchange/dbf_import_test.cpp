@@ -2,7 +2,6 @@
 // candidates by type, the texts of each field type, memos, and the import.
 #include <QFile>
 
-#include "core/date_keys.h"
 #include "exchange/dbf_import.h"
 #include "import_fixture.h"
 
@@ -13,31 +12,6 @@ using xbase::FieldDef;
 
 class DbfImportTest : public ImportTest {
  protected:
-  void SetUp() override {
-    ImportTest::SetUp();
-    SetShortDateFormat("MM/dd/yyyy");
-  }
-  void TearDown() override {
-    SetShortDateFormat("");
-    ImportTest::TearDown();
-  }
-
-  // A source table with these fields and records (field name, value pairs;
-  // memo fields take their text).
-  QString MakeSource(const char* name, const std::vector<FieldDef>& fields,
-                     const std::vector<std::vector<std::pair<const char*, const char*>>>& records) {
-    const QString path = dir_.path() + "/" + name;
-    const xbase::Status created = xbase::Table::Create(path.toStdString(), fields);
-    EXPECT_TRUE(created.ok()) << created.ToString();
-    std::unique_ptr<xbase::Table> table;
-    EXPECT_TRUE(xbase::Table::Open(path.toStdString(), {}, &table).ok());
-    for (const auto& record : records) {
-      EXPECT_TRUE(table->AppendBlank().ok());
-      for (const auto& [field, value] : record) EXPECT_TRUE(table->Replace(field, value).ok()) << field;
-    }
-    EXPECT_TRUE(table->Close().ok());
-    return path;
-  }
   std::unique_ptr<DbfImportFile> Choose(const QString& path) {
     std::unique_ptr<DbfImportFile> file;
     QString error;
@@ -59,7 +33,7 @@ class DbfImportTest : public ImportTest {
 };
 
 TEST_F(DbfImportTest, PairsByFieldNameOrDisplayLabelFirstComeFirstServed) {
-  const QString path = MakeSource("SRC.DBF",
+  const QString path = MakeTable("SRC.DBF",
                                   {{"zip", 'C', 10}, {"DELETED", 'L', 1}, {"ISDEL", 'L', 1}, {"lname", 'C', 20},
                                    {"AMOUNT", 'N', 8, 2}, {"NOTES", 'M', 10}, {"EXTRA", 'M', 10}, {"PHONE", 'F', 12, 2}},
                                   {{{"zip", "12345"}}});
@@ -85,7 +59,7 @@ TEST_F(DbfImportTest, PairsByFieldNameOrDisplayLabelFirstComeFirstServed) {
 }
 
 TEST_F(DbfImportTest, PairingAFieldTakesItsDestinationFromAnyOther) {
-  const QString path = MakeSource("SRC.DBF", {{"A", 'C', 10}, {"B", 'C', 10}}, {{{"A", "x"}}});
+  const QString path = MakeTable("SRC.DBF", {{"A", 'C', 10}, {"B", 'C', 10}}, {{{"A", "x"}}});
   std::unique_ptr<DbfImportFile> file = Choose(path);
   std::unique_ptr<ImportDestination> dest = OpenDestination();
   const int city = dest->table().FieldIndex("CITY");
@@ -97,7 +71,7 @@ TEST_F(DbfImportTest, PairingAFieldTakesItsDestinationFromAnyOther) {
 }
 
 TEST_F(DbfImportTest, TheMenuOffersMemosForAMemoDatesForADateAndTheRestOtherwise) {
-  const QString path = MakeSource("SRC.DBF", {{"NAME", 'C', 10}, {"BORN", 'D', 8}, {"NOTE", 'M', 10}, {"OK", 'L', 1}},
+  const QString path = MakeTable("SRC.DBF", {{"NAME", 'C', 10}, {"BORN", 'D', 8}, {"NOTE", 'M', 10}, {"OK", 'L', 1}},
                                   {{{"NAME", "x"}}});
   const QString other = dir_.path() + "/DEST.DBF";
   ASSERT_TRUE(xbase::Table::Create(other.toStdString(), {{"TEXT", 'C', 10}, {"WHEN", 'D', 8}, {"MEMO", 'M', 10}}).ok());
@@ -112,7 +86,7 @@ TEST_F(DbfImportTest, TheMenuOffersMemosForAMemoDatesForADateAndTheRestOtherwise
 
 TEST_F(DbfImportTest, ImportsEachTypeInItsDisplayFormAndTheMemoIntoEveryRecord) {
   const QString path =
-      MakeSource("SRC.DBF",
+      MakeTable("SRC.DBF",
                  {{"LNAME", 'C', 20}, {"VIP", 'L', 1}, {"AMOUNT", 'N', 8, 2}, {"BORN", 'D', 8}, {"DATE", 'D', 8},
                   {"NOTES", 'M', 10}, {"CITY", 'C', 20}},
                  {{{"LNAME", "Smith"}, {"VIP", "T"}, {"AMOUNT", "12.5"}, {"BORN", "20241225"}, {"DATE", "20240102"},
@@ -158,7 +132,7 @@ TEST_F(DbfImportTest, ImportsEachTypeInItsDisplayFormAndTheMemoIntoEveryRecord) 
 }
 
 TEST_F(DbfImportTest, RecordsMarkedDeletedInTheSourceAreNotImported) {
-  const QString path = MakeSource("SRC.DBF", {{"LNAME", 'C', 20}}, {{{"LNAME", "Kept"}}, {{"LNAME", "Gone"}}});
+  const QString path = MakeTable("SRC.DBF", {{"LNAME", 'C', 20}}, {{{"LNAME", "Kept"}}, {{"LNAME", "Gone"}}});
   {
     std::unique_ptr<xbase::Table> table;
     ASSERT_TRUE(xbase::Table::Open(path.toStdString(), {}, &table).ok());
@@ -179,10 +153,10 @@ TEST_F(DbfImportTest, UnopenableEmptyDamagedAndTextlessFilesAreRefusedWithTheirM
   const QString missing = dir_.path() + "/NONE.DBF";
   EXPECT_TRUE(Refusal(missing).startsWith("Unable to open the file " + missing + "\r\n"));
 
-  const QString empty = MakeSource("EMPTY.DBF", {{"LNAME", 'C', 20}}, {});
+  const QString empty = MakeTable("EMPTY.DBF", {{"LNAME", 'C', 20}}, {});
   EXPECT_EQ(Refusal(empty), "There are no records in " + empty);
 
-  const QString numbers = MakeSource("NUMBERS.DBF", {{"N", 'N', 5}}, {{{"N", "1"}}});
+  const QString numbers = MakeTable("NUMBERS.DBF", {{"N", 'N', 5}}, {{{"N", "1"}}});
   EXPECT_EQ(Refusal(numbers), numbers + " has no character fields to import");
 
   const QString damaged = dir_.path() + "/DAMAGED.DBF";
@@ -194,7 +168,7 @@ TEST_F(DbfImportTest, UnopenableEmptyDamagedAndTextlessFilesAreRefusedWithTheirM
 }
 
 TEST_F(DbfImportTest, TheSourceStaysOpenToOtherReaders) {
-  const QString path = MakeSource("SRC.DBF", {{"LNAME", 'C', 20}}, {{{"LNAME", "x"}}});
+  const QString path = MakeTable("SRC.DBF", {{"LNAME", 'C', 20}}, {{{"LNAME", "x"}}});
   std::unique_ptr<DbfImportFile> file = Choose(path);
   xbase::OpenOptions shared;
   shared.exclusive = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/address_database.h"
+#include "core/date_keys.h"
 #include "core/text_codec.h"
 #include "exchange/import_run.h"
 #include "test_home.h"
@@ -54,8 +55,13 @@ class ImportTest : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
+    SetShortDateFormat("MM/dd/yyyy");
     path_ = DataPath("ADDR.DBF");
     ASSERT_TRUE(CreateAddressDatabase(path_, FieldLengths::Defaults()));
+  }
+  void TearDown() override {
+    SetShortDateFormat("");
+    HomeTest::TearDown();
   }
 
   // Opens the database as the ASCII and DBF imports do.
@@ -97,6 +103,24 @@ class ImportTest : public HomeTest {
     const xbase::Status s = table->CheckIndexes();
     EXPECT_TRUE(s.ok()) << s.ToString();
     EXPECT_FALSE(ImportWasInterrupted(path_));
+  }
+
+  // A table in the test's folder with these fields and records (field,
+  // value pairs; memo fields take their text).
+  using Values = std::vector<std::pair<const char*, const char*>>;
+  QString MakeTable(const char* name, const std::vector<xbase::FieldDef>& fields, const std::vector<Values>& records) {
+    const QString path = dir_.path() + "/" + name;
+    const xbase::Status created = xbase::Table::Create(path.toStdString(), fields);
+    EXPECT_TRUE(created.ok()) << created.ToString();
+    std::unique_ptr<xbase::Table> table;
+    EXPECT_TRUE(xbase::Table::Open(path.toStdString(), {}, &table).ok());
+    if (!table) return path;
+    for (const Values& record : records) {
+      EXPECT_TRUE(table->AppendBlank().ok());
+      for (const auto& [field, value] : record) EXPECT_TRUE(table->Replace(field, value).ok()) << field;
+    }
+    EXPECT_TRUE(table->Close().ok());
+    return path;
   }
 
   QString path_;

@@ -125,7 +125,8 @@ TEST_F(RunTest, OneShortenedValueIsToldInTheSingular) {
 TEST_F(RunTest, TextsOutsideTheCodePageAreStoredInTheirClosestSpellingAndCounted) {
   const ImportTally tally =
       ImportList({Incoming({{"FNAME", "Łukasz"}, {"LNAME", "Nguyễn"}, {"CITY", "München"}}, 1),
-                  Incoming({{"CITY", "東京"}}, 2)});
+                  Incoming({{"CITY", "東京"}}, 2)},
+                 ImportKind::kVCard);
   EXPECT_EQ(Column("FNAME")[0], "Lukasz");
   EXPECT_EQ(Column("LNAME")[0], "Nguyen");
   EXPECT_EQ(Column("CITY")[0], "München") << "a character of the code page stays as it is";

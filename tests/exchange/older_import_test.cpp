@@ -2,26 +2,14 @@
 // rules of each, the date and memo rules, and the import into an open table.
 #include <QFile>
 
-#include "core/date_keys.h"
 #include "exchange/older_import.h"
 #include "import_fixture.h"
 
 namespace vellumo {
 namespace {
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 class OlderImportTest : public ImportTest {
  protected:
-  void SetUp() override {
-    ImportTest::SetUp();
-    SetShortDateFormat("MM/dd/yyyy");
-  }
-  void TearDown() override {
-    SetShortDateFormat("");
-    ImportTest::TearDown();
-  }
-
   // An older file holding the version's fields (lower-case names, and
   // CARRIER or TAG as the version has them) and these records.
   QString MakeOlder(OlderVersion version, const std::vector<Values>& records, const char* name = "OLD.DBF") {
@@ -31,17 +19,7 @@ class OlderImportTest : public ImportTest {
       fields.push_back({field.toLower().toStdString(), type, static_cast<uint16_t>(type == 'M' ? 10 : type == 'L' ? 1 : 40),
                         0, 0, 0});
     }
-    const QString path = dir_.path() + "/" + name;
-    const xbase::Status created = xbase::Table::Create(path.toStdString(), fields);
-    EXPECT_TRUE(created.ok()) << created.ToString();
-    std::unique_ptr<xbase::Table> table;
-    EXPECT_TRUE(xbase::Table::Open(path.toStdString(), {}, &table).ok());
-    for (const Values& record : records) {
-      EXPECT_TRUE(table->AppendBlank().ok());
-      for (const auto& [field, value] : record) EXPECT_TRUE(table->Replace(field, value).ok()) << field;
-    }
-    EXPECT_TRUE(table->Close().ok());
-    return path;
+    return MakeTable(name, fields, records);
   }
   std::unique_ptr<xbase::Table> Open(const QString& path, OlderVersion version) {
     std::unique_ptr<xbase::Table> table;
