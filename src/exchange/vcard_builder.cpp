@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "exchange/vcard_own_fields.h"
 #include "exchange/vcard_text.h"
 
 namespace vellumo {
@@ -20,17 +21,13 @@ constexpr std::array<OtherProperty, 5> kOthers = {{{"NICKNAME", "Nickname"},
                                                    {"CATEGORIES", "Categories"},
                                                    {"ANNIVERSARY", "Anniversary"}}};
 
-// This program's own properties: "X-VELLUMO-" + the stored field name.
-constexpr std::string_view kOwnPrefix = "X-VELLUMO-";
-constexpr std::array<const char*, 4> kOwnFields = {"DATE", "CODES", "USER1", "USER2"};
-
-constexpr std::array<const char*, 12> kRead = {"VERSION", "N",    "FN",   "ORG",  "TITLE", "ADR",
+constexpr std::array<const char*, 12> kRead = {"VERSION", "N",     "FN",   "ORG",  "TITLE", "ADR",
                                                "TEL",     "EMAIL", "NOTE", "BDAY", "AGENT", "X-ABLABEL"};
 
 bool IsOwnField(std::string_view name) {
-  if (name.substr(0, kOwnPrefix.size()) != kOwnPrefix) return false;
-  for (const char* field : kOwnFields) {
-    if (name.substr(kOwnPrefix.size()) == field) return true;
+  if (name.substr(0, kOwnPropertyPrefix.size()) != kOwnPropertyPrefix) return false;
+  for (const char* field : kOwnPropertyFields) {
+    if (name.substr(kOwnPropertyPrefix.size()) == field) return true;
   }
   return false;
 }
@@ -106,7 +103,9 @@ bool VCardBuilder::Wanted(std::string_view name) {
   for (const OtherProperty& other : kOthers) {
     if (EqualsUpper(name, other.name)) return true;
   }
-  if (name.size() > kOwnPrefix.size() && EqualsUpper(name.substr(0, kOwnPrefix.size()), kOwnPrefix)) return true;
+  if (name.size() > kOwnPropertyPrefix.size() &&
+      EqualsUpper(name.substr(0, kOwnPropertyPrefix.size()), kOwnPropertyPrefix))
+    return true;
   return false;
 }
 
@@ -171,7 +170,7 @@ void VCardBuilder::Add(const VCardProperty& property) {
   } else if (name == "X-ABLABEL") {
     if (!group.isEmpty()) group_labels_.insert(group.toLower(), CleanLabel(Text(property)));
   } else if (IsOwnField(name)) {
-    card_->own_fields.emplace_back(QString::fromLatin1(name.substr(kOwnPrefix.size())), Text(property));
+    card_->own_fields.emplace_back(QString::fromLatin1(name.substr(kOwnPropertyPrefix.size())), Text(property));
   } else {
     for (const OtherProperty& other : kOthers) {
       if (name != other.name) continue;

@@ -40,9 +40,9 @@ struct VCard {
   QString version;  // as written ("2.1", "3.0", "4.0"), "" when the card has none
   // N, each part's list of values joined by a blank.
   QString family, given, additional, prefixes, suffixes;
-  QString formatted;            // FN
-  QStringList organisation;     // ORG: the name, then its units
-  QString title;                // TITLE
+  QString formatted;         // FN
+  QStringList organisation;  // ORG: the name, then its units
+  QString title;             // TITLE
   std::vector<VCardAddress> addresses;
   std::vector<VCardValue> phones, emails;
   QString note;      // NOTE; several are joined by a line break

@@ -10,8 +10,8 @@ namespace {
 
 // Types that say how a value is reached, not whose it is: left out of captions.
 const QStringList& TechnicalTypes() {
-  static const QStringList types = {"pref", "voice", "internet", "x400", "fax", "text", "msg", "postal", "parcel",
-                                    "intl", "dom"};
+  static const QStringList types = {"pref", "voice",  "internet", "x400", "fax", "text",
+                                    "msg",  "postal", "parcel",   "intl", "dom"};
   return types;
 }
 

@@ -1,11 +1,11 @@
 // Reading vCard texts: lines, parameters, encodings and damaged files.
+#include "exchange/vcard_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "exchange/vcard_reader.h"
 
 namespace vellumo {
 namespace {
@@ -138,8 +138,8 @@ TEST(VCardReader, SeveralCardsWithByteOrderMarksAndLineNumbers) {
 }
 
 TEST(VCardReader, CardWithoutEndIsKeptAndTheNextBeginStartsAnother) {
-  std::vector<VCard> cards = ReadAll(
-      "BEGIN:VCARD\r\nFN:First\r\nBEGIN:VCARD\r\nFN:Second\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Last");
+  std::vector<VCard> cards =
+      ReadAll("BEGIN:VCARD\r\nFN:First\r\nBEGIN:VCARD\r\nFN:Second\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Last");
   ASSERT_EQ(cards.size(), 3u);
   EXPECT_EQ(cards[0].formatted, "First");
   EXPECT_EQ(cards[1].formatted, "Second");
