@@ -1,8 +1,10 @@
 // Filling a VCard from its properties.
 #include "exchange/vcard_builder.h"
 
+#include <algorithm>
 #include <array>
 
+#include "exchange/vcard_own_fields.h"
 #include "exchange/vcard_text.h"
 
 namespace vellumo {
@@ -19,28 +21,28 @@ constexpr std::array<OtherProperty, 5> kOthers = {{{"NICKNAME", "Nickname"},
                                                    {"CATEGORIES", "Categories"},
                                                    {"ANNIVERSARY", "Anniversary"}}};
 
-// This program's own properties: "X-VELLUMO-" + the stored field name.
-constexpr std::string_view kOwnPrefix = "X-VELLUMO-";
-constexpr std::array<const char*, 4> kOwnFields = {"DATE", "CODES", "USER1", "USER2"};
-
-constexpr std::array<const char*, 12> kRead = {"VERSION", "N",    "FN",   "ORG",  "TITLE", "ADR",
+constexpr std::array<const char*, 12> kRead = {"VERSION", "N",     "FN",   "ORG",  "TITLE", "ADR",
                                                "TEL",     "EMAIL", "NOTE", "BDAY", "AGENT", "X-ABLABEL"};
 
 bool IsOwnField(std::string_view name) {
-  if (name.substr(0, kOwnPrefix.size()) != kOwnPrefix) return false;
-  for (const char* field : kOwnFields) {
-    if (name.substr(kOwnPrefix.size()) == field) return true;
+  if (name.substr(0, kOwnPropertyPrefix.size()) != kOwnPropertyPrefix) return false;
+  for (const char* field : kOwnPropertyFields) {
+    if (name.substr(kOwnPropertyPrefix.size()) == field) return true;
   }
   return false;
 }
 
-// The value's bytes, quoted-printable decoded when so marked.
-std::string RawBytes(const VCardProperty& property) {
-  if (property.encoding == VCardEncoding::kQuotedPrintable) return DecodeQuotedPrintable(property.value);
-  return std::string(property.value);
+// The value's bytes, quoted-printable decoded into *storage when so marked.
+std::string_view RawBytes(const VCardProperty& property, std::string* storage) {
+  if (property.encoding != VCardEncoding::kQuotedPrintable) return property.value;
+  *storage = DecodeQuotedPrintable(property.value);
+  return *storage;
 }
 
-QString Text(const VCardProperty& property) { return DecodeCharset(Unescape(RawBytes(property)), property.charset); }
+QString Text(const VCardProperty& property) {
+  std::string decoded;
+  return DecodeCharset(Unescape(RawBytes(property, &decoded)), property.charset);
+}
 
 // One component's list of values as one text: a single value as it is,
 // several trimmed and joined by `separator`, empty ones left out.
@@ -56,8 +58,10 @@ QString Joined(const std::vector<std::string>& items, const std::string& charset
 
 class Components {
  public:
-  explicit Components(const VCardProperty& property)
-      : parts_(SplitComponents(RawBytes(property))), charset_(property.charset) {}
+  explicit Components(const VCardProperty& property) : charset_(property.charset) {
+    std::string decoded;
+    parts_ = SplitComponents(RawBytes(property, &decoded));
+  }
   [[nodiscard]] int size() const { return static_cast<int>(parts_.size()); }
   [[nodiscard]] QString At(int i, const QString& separator) const {
     return i < size() ? Joined(parts_[i], charset_, separator) : QString();
@@ -99,7 +103,9 @@ bool VCardBuilder::Wanted(std::string_view name) {
   for (const OtherProperty& other : kOthers) {
     if (EqualsUpper(name, other.name)) return true;
   }
-  if (name.size() > kOwnPrefix.size() && EqualsUpper(name.substr(0, kOwnPrefix.size()), kOwnPrefix)) return true;
+  if (name.size() > kOwnPropertyPrefix.size() &&
+      EqualsUpper(name.substr(0, kOwnPropertyPrefix.size()), kOwnPropertyPrefix))
+    return true;
   return false;
 }
 
@@ -164,7 +170,7 @@ void VCardBuilder::Add(const VCardProperty& property) {
   } else if (name == "X-ABLABEL") {
     if (!group.isEmpty()) group_labels_.insert(group.toLower(), CleanLabel(Text(property)));
   } else if (IsOwnField(name)) {
-    card_->own_fields.emplace_back(QString::fromLatin1(name.substr(kOwnPrefix.size())), Text(property));
+    card_->own_fields.emplace_back(QString::fromLatin1(name.substr(kOwnPropertyPrefix.size())), Text(property));
   } else {
     for (const OtherProperty& other : kOthers) {
       if (name != other.name) continue;
@@ -182,20 +188,28 @@ void VCardBuilder::Finish() {
   for (VCardAddress& address : card_->addresses) address.label = label_of(address.group);
 }
 
+namespace {
+
+// Holds a letter or a digit: blanks and punctuation alone make no address.
+bool Meaningful(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+}  // namespace
+
 bool VCardAddress::IsEmpty() const {
-  return po_box.trimmed().isEmpty() && extended.trimmed().isEmpty() && street.trimmed().isEmpty() &&
-         locality.trimmed().isEmpty() && region.trimmed().isEmpty() && postal_code.trimmed().isEmpty() &&
-         country.trimmed().isEmpty();
+  return !Meaningful(po_box) && !Meaningful(extended) && !Meaningful(street) && !Meaningful(locality) &&
+         !Meaningful(region) && !Meaningful(postal_code) && !Meaningful(country);
 }
 
 bool VCard::HasAddressData() const {
   for (const QString* text : {&family, &given, &additional, &prefixes, &suffixes, &formatted, &title}) {
-    if (!text->trimmed().isEmpty()) return true;
+    if (Meaningful(*text)) return true;
   }
-  for (const QString& part : organisation) {
-    if (!part.trimmed().isEmpty()) return true;
-  }
-  return !addresses.empty() || !phones.empty() || !emails.empty() || !own_fields.empty();
+  auto meaningful_value = [](const VCardValue& value) { return Meaningful(value.text); };
+  return std::any_of(organisation.begin(), organisation.end(), Meaningful) || !addresses.empty() ||
+         std::any_of(phones.begin(), phones.end(), meaningful_value) ||
+         std::any_of(emails.begin(), emails.end(), meaningful_value) || !own_fields.empty();
 }
 
 }  // namespace vellumo

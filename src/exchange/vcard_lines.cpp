@@ -8,8 +8,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsBase64Line(std::string_view line) {
   for (char c : line) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-              c == '/' || c == '=' || IsBlank(c);
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+              c == '=' || IsBlank(c);
     if (!ok) return false;
   }
   return true;

@@ -22,14 +22,8 @@ std::string Uppered(std::string_view s) {
   return out;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 std::string_view Unquoted(std::string_view s) {
-  s = Trimmed(s);
+  s = TrimBlanks(s);
   if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
   return s;
 }
@@ -68,7 +62,7 @@ void AddParameter(std::string_view parameter, VCardProperty* property) {
   size_t equals = parameter.find('=');
   if (equals == std::string_view::npos) {
     // 2.1 writes encodings and types bare.
-    std::string_view bare = Trimmed(parameter);
+    std::string_view bare = TrimBlanks(parameter);
     if (EqualsUpper(bare, "QUOTED-PRINTABLE") || EqualsUpper(bare, "BASE64")) {
       SetEncoding(bare, property);
     } else if (!EqualsUpper(bare, "8BIT") && !EqualsUpper(bare, "7BIT")) {
@@ -76,7 +70,7 @@ void AddParameter(std::string_view parameter, VCardProperty* property) {
     }
     return;
   }
-  std::string_view key = Trimmed(parameter.substr(0, equals));
+  std::string_view key = TrimBlanks(parameter.substr(0, equals));
   std::string_view value = parameter.substr(equals + 1);
   if (EqualsUpper(key, "TYPE")) {
     // TYPE=work,voice and TYPE="work,voice" alike.
@@ -102,6 +96,12 @@ void AddParameter(std::string_view parameter, VCardProperty* property) {
 
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
 bool EqualsUpper(std::string_view a, std::string_view upper) {
   if (a.size() != upper.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -115,7 +115,7 @@ std::string_view VCardPropertyName(std::string_view line) {
   std::string_view head = line.substr(0, end == std::string_view::npos ? line.size() : end);
   size_t dot = head.find('.');
   if (dot != std::string_view::npos) head.remove_prefix(dot + 1);
-  return Trimmed(head);
+  return TrimBlanks(head);
 }
 
 bool ParseVCardProperty(std::string_view line, VCardProperty* property) {
@@ -128,10 +128,10 @@ bool ParseVCardProperty(std::string_view line, VCardProperty* property) {
   std::string_view name = head.substr(0, std::min(semicolon, head.size()));
   size_t dot = name.find('.');
   if (dot != std::string_view::npos) {
-    property->group = Trimmed(name.substr(0, dot));
+    property->group = TrimBlanks(name.substr(0, dot));
     name.remove_prefix(dot + 1);
   }
-  name = Trimmed(name);
+  name = TrimBlanks(name);
   if (name.empty()) return false;
   property->name = Uppered(name);
   // Parameters, split at ';' outside double quotes.

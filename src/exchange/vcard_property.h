@@ -17,7 +17,7 @@ struct VCardProperty {
   int pref = 0;                    // 1 = most preferred; 0 when not marked
   std::string charset;             // upper case, "" when none
   VCardEncoding encoding = VCardEncoding::kPlain;
-  std::string_view value;          // raw, still encoded and escaped
+  std::string_view value;  // raw, still encoded and escaped
 };
 
 // The name (without its group) of a content line, as written: a view into
@@ -27,6 +27,9 @@ std::string_view VCardPropertyName(std::string_view line);
 // Takes `line` apart into *property, whose views point into `line`. false
 // when the line is no property (no name, or no ':').
 bool ParseVCardProperty(std::string_view line, VCardProperty* property);
+
+// `s` without the spaces and tabs around it.
+std::string_view TrimBlanks(std::string_view s);
 
 // True when `a` equals the upper-case ASCII `upper` without regard to case.
 bool EqualsUpper(std::string_view a, std::string_view upper);

@@ -19,18 +19,12 @@ bool IsBinaryName(std::string_view name) {
          EqualsUpper(name, "KEY");
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // "BEGIN:VCARD" or "END:VCARD" (any case, blanks around the value).
 bool IsCardMark(std::string_view line, std::string_view mark) {
   std::string_view name = VCardPropertyName(line);
   if (!EqualsUpper(name, mark)) return false;
   size_t colon = line.find(':');
-  return colon != std::string_view::npos && EqualsUpper(Trimmed(line.substr(colon + 1)), "VCARD");
+  return colon != std::string_view::npos && EqualsUpper(TrimBlanks(line.substr(colon + 1)), "VCARD");
 }
 
 bool StartsWithUpper(std::string_view text, std::string_view upper) {
@@ -59,8 +53,7 @@ std::string WithoutByteOrderMark(std::string bytes) {
 
 }  // namespace
 
-VCardReader::VCardReader(std::string text)
-    : text_(std::move(text)), lines_(std::make_unique<VCardLines>(text_)) {}
+VCardReader::VCardReader(std::string text) : text_(std::move(text)), lines_(std::make_unique<VCardLines>(text_)) {}
 
 VCardReader::~VCardReader() = default;
 
@@ -71,7 +64,8 @@ std::unique_ptr<VCardReader> VCardReader::FromBytes(std::string bytes) {
 bool VCardReader::LooksLikeVCard(std::string_view bytes) {
   if (bytes.substr(0, kProbeBytes).find('\0') != std::string_view::npos) return false;
   size_t start = bytes.find_first_not_of(" \t\r\n");
-  return start != std::string_view::npos && IsCardMark(bytes.substr(start, bytes.find_first_of("\r\n", start) - start), "BEGIN");
+  return start != std::string_view::npos &&
+         IsCardMark(bytes.substr(start, bytes.find_first_of("\r\n", start) - start), "BEGIN");
 }
 
 bool VCardReader::Open(const QString& path, std::unique_ptr<VCardReader>* reader, QString* error) {
@@ -122,7 +116,7 @@ void VCardReader::ReadCard(VCard* card) {
   VCardBuilder builder(card);
   VCardProperty property;
   std::string line;
-  int nested = 0;          // cards open inside this one
+  int nested = 0;           // cards open inside this one
   bool agent_open = false;  // an AGENT without value: the card it names follows
   std::string_view first;
   while (lines_->Start(&first)) {
@@ -146,8 +140,7 @@ void VCardReader::ReadCard(VCard* card) {
     std::string_view name = VCardPropertyName(first);
     if (nested > 0 || !VCardBuilder::Wanted(name)) {
       lines_->SkipFolded();
-      if (IsBinaryName(name) && ParseVCardProperty(first, &property) &&
-          property.encoding == VCardEncoding::kBase64) {
+      if (IsBinaryName(name) && ParseVCardProperty(first, &property) && property.encoding == VCardEncoding::kBase64) {
         lines_->SkipBase64Lines();
       }
       continue;
@@ -163,7 +156,7 @@ void VCardReader::ReadCard(VCard* card) {
       ParseVCardProperty(line, &property);
     }
     if (property.name == "AGENT") {
-      std::string_view value = Trimmed(property.value);
+      std::string_view value = TrimBlanks(property.value);
       // 2.1 writes the card an AGENT names after it, or begins it on the same line.
       agent_open = value.empty();
       if (StartsWithUpper(value, "BEGIN:VCARD") && value.find("END:VCARD") == std::string_view::npos &&

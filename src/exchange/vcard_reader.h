@@ -40,9 +40,9 @@ struct VCard {
   QString version;  // as written ("2.1", "3.0", "4.0"), "" when the card has none
   // N, each part's list of values joined by a blank.
   QString family, given, additional, prefixes, suffixes;
-  QString formatted;            // FN
-  QStringList organisation;     // ORG: the name, then its units
-  QString title;                // TITLE
+  QString formatted;         // FN
+  QStringList organisation;  // ORG: the name, then its units
+  QString title;             // TITLE
   std::vector<VCardAddress> addresses;
   std::vector<VCardValue> phones, emails;
   QString note;      // NOTE; several are joined by a line break
@@ -55,8 +55,8 @@ struct VCard {
   std::vector<std::pair<QString, QString>> own_fields;
   int64_t line = 0;  // line of its BEGIN:VCARD, from 1
 
-  // N, FN, ORG, TITLE, an address, a phone or an e-mail holds something.
-  // A note or birthday alone does not make an address.
+  // N, FN, ORG, TITLE, an address, a phone or an e-mail holds a letter or
+  // a digit. A note or birthday alone does not make an address.
   [[nodiscard]] bool HasAddressData() const;
 };
 

@@ -36,10 +36,14 @@ QString FromUtf8OrWindows1252(std::string_view bytes) {
 // that is not one.
 bool AppendEscaped(char c, std::string* out) {
   switch (c) {
-    case '\\': case ',': case ';': case ':':
+    case '\\':
+    case ',':
+    case ';':
+    case ':':
       out->push_back(c);
       return true;
-    case 'n': case 'N':
+    case 'n':
+    case 'N':
       out->push_back('\n');
       return true;
     default:
@@ -53,8 +57,7 @@ std::string DecodeQuotedPrintable(std::string_view encoded) {
   std::string out;
   out.reserve(encoded.size());
   for (size_t i = 0; i < encoded.size(); ++i) {
-    if (encoded[i] == '=' && i + 2 < encoded.size() && HexDigit(encoded[i + 1]) >= 0 &&
-        HexDigit(encoded[i + 2]) >= 0) {
+    if (encoded[i] == '=' && i + 2 < encoded.size() && HexDigit(encoded[i + 1]) >= 0 && HexDigit(encoded[i + 2]) >= 0) {
       out.push_back(static_cast<char>(HexDigit(encoded[i + 1]) * 16 + HexDigit(encoded[i + 2])));
       i += 2;
     } else {

@@ -1,16 +1,12 @@
 // One address record written as a vCard 4.0.
-#include <array>
-
 #include "exchange/vcard.h"
+#include "exchange/vcard_own_fields.h"
 
 namespace vellumo {
 namespace {
 
 // Content lines longer than this many octets are folded.
 constexpr size_t kFoldOctets = 75;
-
-// The record's fields without a standard property, as "X-VELLUMO-" + field.
-constexpr std::array<const char*, 4> kOwnFields = {"DATE", "CODES", "USER1", "USER2"};
 
 // A text value with \ , ; and line breaks escaped.
 std::string Escaped(const QString& text) {
@@ -20,15 +16,24 @@ std::string Escaped(const QString& text) {
   for (qsizetype i = 0; i < utf8.size(); ++i) {
     char c = utf8[i];
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case ',': out += "\\,"; break;
-      case ';': out += "\\;"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case ',':
+        out += "\\,";
+        break;
+      case ';':
+        out += "\\;";
+        break;
       case '\r':
         if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
         out += "\\n";
         break;
-      case '\n': out += "\\n"; break;
-      default: out.push_back(c);
+      case '\n':
+        out += "\\n";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;
@@ -96,7 +101,7 @@ std::string VCardFromRecord(const AddressRecord& record) {
   card.AddIfFilled("TEL;TYPE=voice", field("PHONE2"));
   card.AddIfFilled("TEL;TYPE=fax", field("FAX"));
   card.AddIfFilled("EMAIL", field("EMAIL"));
-  for (const char* own : kOwnFields) card.AddIfFilled(std::string("X-VELLUMO-") + own, field(own));
+  for (const char* own : kOwnPropertyFields) card.AddIfFilled(std::string(kOwnPropertyPrefix) + own, field(own));
   card.AddIfFilled("NOTE", record.memo);
   card.Add("END", "VCARD");
   return card.Finish();

@@ -1,11 +1,11 @@
 // Reading vCard texts: lines, parameters, encodings and damaged files.
+#include "exchange/vcard_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "exchange/vcard_reader.h"
 
 namespace vellumo {
 namespace {
@@ -138,8 +138,8 @@ TEST(VCardReader, SeveralCardsWithByteOrderMarksAndLineNumbers) {
 }
 
 TEST(VCardReader, CardWithoutEndIsKeptAndTheNextBeginStartsAnother) {
-  std::vector<VCard> cards = ReadAll(
-      "BEGIN:VCARD\r\nFN:First\r\nBEGIN:VCARD\r\nFN:Second\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Last");
+  std::vector<VCard> cards =
+      ReadAll("BEGIN:VCARD\r\nFN:First\r\nBEGIN:VCARD\r\nFN:Second\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Last");
   ASSERT_EQ(cards.size(), 3u);
   EXPECT_EQ(cards[0].formatted, "First");
   EXPECT_EQ(cards[1].formatted, "Second");
@@ -179,9 +179,10 @@ TEST(VCardReader, CardsWithoutAddressDataAreSkippedAndCounted) {
       "garbage before\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nNOTE:only a note\r\nBDAY:1980-04-01\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nnot a property\r\n:no name\r\nFN:\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nN:;;.;-;\r\nTEL: \r\nADR:;;,;;;;\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nEMAIL:only@example.com\r\nEND:VCARD\r\n",
       &skipped);
-  EXPECT_EQ(skipped, 3);
+  EXPECT_EQ(skipped, 4);
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0].emails[0].text, "only@example.com");
 }

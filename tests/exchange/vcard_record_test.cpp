@@ -109,16 +109,16 @@ TEST(VCardRecord, PreferredAddressGivesTheAddressFields) {
 }
 
 TEST(VCardRecord, PhonesFaxAndEmails) {
-  Mapped r = ImportOne(Card(
-      "FN:A B\r\n"
-      "TEL;TYPE=fax:555-0001\r\n"
-      "TEL;TYPE=cell:555-0002\r\n"
-      "TEL;TYPE=pager:555-0003\r\n"
-      "TEL;TYPE=work,voice:555-0004\r\n"
-      "TEL;TYPE=home,pref:555-0005\r\n"
-      "TEL;TYPE=home,fax:555-0006\r\n"
-      "EMAIL;TYPE=internet,home:home@example.com\r\n"
-      "EMAIL;TYPE=internet,work,pref:work@example.com\r\n"));
+  Mapped r =
+      ImportOne(Card("FN:A B\r\n"
+                     "TEL;TYPE=fax:555-0001\r\n"
+                     "TEL;TYPE=cell:555-0002\r\n"
+                     "TEL;TYPE=pager:555-0003\r\n"
+                     "TEL;TYPE=work,voice:555-0004\r\n"
+                     "TEL;TYPE=home,pref:555-0005\r\n"
+                     "TEL;TYPE=home,fax:555-0006\r\n"
+                     "EMAIL;TYPE=internet,home:home@example.com\r\n"
+                     "EMAIL;TYPE=internet,work,pref:work@example.com\r\n"));
   EXPECT_EQ(r.fields["PHONE"], "555-0005");
   EXPECT_EQ(r.fields["PHONE2"], "555-0002");
   EXPECT_EQ(r.fields["FAX"], "555-0001");
@@ -131,9 +131,9 @@ TEST(VCardRecord, PhonesFaxAndEmails) {
 }
 
 TEST(VCardRecord, NoteFirstThenTheValuesWithoutFields) {
-  Mapped r = ImportOne(Card(
-      "N:Doe;Jane;;;\r\nORG:Acme;Research;Lab 3\r\nTITLE:Chemist\r\nNOTE:Met at the fair.\\nCall in May.\r\n"
-      "BDAY:19800401\r\nNICKNAME:JJ\r\nURL:https://example.com/jane\r\nCATEGORIES:friends,work\r\n"));
+  Mapped r = ImportOne(
+      Card("N:Doe;Jane;;;\r\nORG:Acme;Research;Lab 3\r\nTITLE:Chemist\r\nNOTE:Met at the fair.\\nCall in May.\r\n"
+           "BDAY:19800401\r\nNICKNAME:JJ\r\nURL:https://example.com/jane\r\nCATEGORIES:friends,work\r\n"));
   EXPECT_EQ(r.fields["ORG"], "Acme");
   EXPECT_EQ(r.fields["TITLE"], "Chemist");
   EXPECT_EQ(r.memo,
@@ -156,7 +156,8 @@ TEST(VCardRecord, PhoneExportOfVersion21) {
       "TEL;HOME:+1 555 0101\r\n"
       "TEL;WORK;FAX:+1 555 0102\r\n"
       "EMAIL;INTERNET:duc@example.com\r\n"
-      "ADR;HOME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;12 Ch=C3=A2teau Rd=0D=0AApt 4;Mont=\r\nr=C3=A9al;QC;H2X 1Y4;Canada\r\n"
+      "ADR;HOME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;12 Ch=C3=A2teau Rd=0D=0AApt 4;Mont=\r\nr=C3=A9al;QC;H2X "
+      "1Y4;Canada\r\n"
       "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQSkZJRgABAQ\r\n AAAQABAAD/2wBDAAgGBgcGBQ\r\n\r\n"
       "END:VCARD\r\n"
       "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Mom;;;\r\nTEL;CELL:555-0199\r\nEND:VCARD";

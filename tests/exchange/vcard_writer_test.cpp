@@ -10,14 +10,26 @@ namespace {
 
 AddressRecord FullRecord() {
   AddressRecord record;
-  const std::pair<const char*, const char*> values[] = {
-      {"LNAME", "O'Brien; Smith"}, {"FNAME", "Zoë"},           {"MIDDLE", "K"},
-      {"PREFIX", "Dr."},           {"TITLE", "Head, Research"}, {"ORG", "Acme\\Widgets, Inc."},
-      {"STREET", "12 Elm St"},     {"STREET2", "Suite 5"},      {"CITY", "Springfield"},
-      {"STATE", "IL"},             {"ZIP", "62701-1234"},       {"COUNTRY", "USA"},
-      {"DATE", "20240131"},        {"PHONE", "555-0100"},       {"PHONE2", "555-0101"},
-      {"FAX", "555-0102"},         {"EMAIL", "zoe@example.com"}, {"CODES", "VIP"},
-      {"USER1", "first; comment"}, {"USER2", "second"}};
+  const std::pair<const char*, const char*> values[] = {{"LNAME", "O'Brien; Smith"},
+                                                        {"FNAME", "Zoë"},
+                                                        {"MIDDLE", "K"},
+                                                        {"PREFIX", "Dr."},
+                                                        {"TITLE", "Head, Research"},
+                                                        {"ORG", "Acme\\Widgets, Inc."},
+                                                        {"STREET", "12 Elm St"},
+                                                        {"STREET2", "Suite 5"},
+                                                        {"CITY", "Springfield"},
+                                                        {"STATE", "IL"},
+                                                        {"ZIP", "62701-1234"},
+                                                        {"COUNTRY", "USA"},
+                                                        {"DATE", "20240131"},
+                                                        {"PHONE", "555-0100"},
+                                                        {"PHONE2", "555-0101"},
+                                                        {"FAX", "555-0102"},
+                                                        {"EMAIL", "zoe@example.com"},
+                                                        {"CODES", "VIP"},
+                                                        {"USER1", "first; comment"},
+                                                        {"USER2", "second"}};
   for (const auto& [field, value] : values) record.Set(QLatin1String(field), QString::fromUtf8(value));
   record.memo = QString::fromUtf8("Likes tea.\nAllergic to cats, dogs; and \\ slashes.");
   return record;
@@ -60,8 +72,7 @@ TEST(VCardWriter, WritesAVersion40CardWithEscapes) {
   EXPECT_NE(text.find("\r\nADR:;Suite 5;12 Elm St;Springfield;IL;62701-1234;USA\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nTEL;TYPE=voice:555-0100\r\nTEL;TYPE=voice:555-0101\r\nTEL;TYPE=fax:555-0102\r\n"),
             std::string::npos);
-  EXPECT_NE(text.find("\r\nNOTE:Likes tea.\\nAllergic to cats\\, dogs\\; and \\\\ slashes.\r\n"),
-            std::string::npos);
+  EXPECT_NE(text.find("\r\nNOTE:Likes tea.\\nAllergic to cats\\, dogs\\; and \\\\ slashes.\r\n"), std::string::npos);
 }
 
 TEST(VCardWriter, LeavesOutEmptyValues) {
