@@ -71,6 +71,8 @@ class CsvReader {
   // False at the end, or on a read error (error() then non-empty; a NUL
   // byte met later in the file is such an error).
   bool Next(CsvRecord* record);
+  // Passes over one record without splitting it; false as Next.
+  bool Skip();
   const QString& error() const { return error_; }
   int64_t bytes_done() const;
   int64_t bytes_total() const { return bytes_total_; }

@@ -182,4 +182,13 @@ QString DecodeWindows1252(std::string_view bytes) {
   return text;
 }
 
+int Windows1252Byte(char32_t character) {
+  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<int>(character);
+  const auto& characters = Windows1252Characters();
+  for (int byte = 0x80; byte < 0xA0; ++byte) {
+    if (characters[byte] == character) return byte;
+  }
+  return -1;
+}
+
 }  // namespace vellumo

@@ -38,4 +38,7 @@ QString DecodeUtf8OrWindows1252(std::string_view bytes);
 // Windows-1252 text.
 QString DecodeWindows1252(std::string_view bytes);
 
+// The Windows-1252 byte of a character, -1 when the code page lacks it.
+int Windows1252Byte(char32_t character);
+
 }  // namespace vellumo
