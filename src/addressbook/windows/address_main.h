@@ -10,6 +10,7 @@
 
 #include "addressbook/address_book.h"
 #include "addressbook/windows/main_commands.h"
+#include "exchange/older_import.h"
 
 class QAction;
 class QCheckBox;
@@ -154,6 +155,9 @@ class TAddressMain : public QMainWindow {
   void FindNextInMemo();
   void RunMemoSearch(const QString& text, bool from_start);
   void ShowGettingStarted();
+  // ---- Export and the older-file imports (address_main_exchange.cpp).
+  void ExportCommand();
+  void ImportOlderCommand(OlderVersion version);
   // ---- Filter and preferences (address_main_filter.cpp).
   void SetFilterCommand();
   void SaveFilterCommand();
