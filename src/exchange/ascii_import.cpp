@@ -1,0 +1,114 @@
+// Choosing a delimited text file, pairing its fields, and reading its records.
+#include "exchange/ascii_import.h"
+
+#include "core/address_layout.h"
+#include "exchange/column_titles.h"
+
+namespace vellumo {
+namespace {
+
+class AsciiRecordSource final : public RecordSource {
+ public:
+  struct Feed {
+    size_t position;
+    QString field;  // stored name
+  };
+  AsciiRecordSource(std::unique_ptr<CsvReader> reader, std::vector<Feed> feeds, bool skip_header)
+      : reader_(std::move(reader)), feeds_(std::move(feeds)), skip_header_(skip_header) {}
+
+  bool Next(IncomingRecord* record) override {
+    if (skip_header_) {
+      skip_header_ = false;
+      if (!reader_->Next(&line_)) return false;
+    }
+    if (!reader_->Next(&line_)) return false;
+    record->line = line_.line;
+    record->cut = line_.cut;
+    // Missing fields of a short line leave their address fields blank.
+    for (const Feed& feed : feeds_) {
+      if (feed.position < line_.fields.size()) record->values.emplace_back(feed.field, line_.fields[feed.position]);
+    }
+    return true;
+  }
+  QString error() const override { return reader_->error(); }
+  int Percent() const override {
+    const int64_t total = reader_->bytes_total();
+    return total <= 0 ? 100 : static_cast<int>(100 * reader_->bytes_done() / total);
+  }
+
+ private:
+  std::unique_ptr<CsvReader> reader_;
+  std::vector<Feed> feeds_;
+  bool skip_header_;
+  CsvRecord line_;
+};
+
+}  // namespace
+
+AsciiImportFile::AsciiImportFile(QString path, CsvSample sample) : path_(std::move(path)), sample_(std::move(sample)) {
+  const size_t count = sample_.records.front().fields.size();
+  for (size_t i = 0; i < count; ++i) {
+    AsciiFieldInfo info;
+    info.name = QStringLiteral("Field ") + QString::number(i + 1);
+    for (const CsvRecord& record : sample_.records) {
+      if (i < record.fields.size()) {
+        info.greatest_length = std::max(info.greatest_length, static_cast<int>(record.fields[i].size()));
+      }
+    }
+    fields_.push_back(info);
+  }
+}
+
+bool AsciiImportFile::Choose(const QString& path, std::optional<TextEncoding> encoding, std::optional<char> delimiter,
+                             std::optional<bool> header, std::unique_ptr<AsciiImportFile>* file, QString* error) {
+  file->reset();
+  CsvSample sample = SampleCsv(path, encoding, delimiter, header);
+  QString refusal = sample.error;
+  if (refusal.isEmpty() && sample.records.size() < 2) refusal = QStringLiteral("Unable to import from this file");
+  if (!refusal.isEmpty()) {
+    if (error) *error = refusal;
+    return false;
+  }
+  file->reset(new AsciiImportFile(path, std::move(sample)));
+  return true;
+}
+
+void AsciiImportFile::Pair(int field, const QString& label) {
+  if (field < 0 || static_cast<size_t>(field) >= fields_.size()) return;
+  if (!label.isEmpty()) {
+    for (AsciiFieldInfo& info : fields_) {
+      if (info.paired_label.compare(label, Qt::CaseInsensitive) == 0) info.paired_label.clear();
+    }
+  }
+  fields_[static_cast<size_t>(field)].paired_label = label;
+}
+
+void AsciiImportFile::ClearPairings() {
+  for (AsciiFieldInfo& info : fields_) info.paired_label.clear();
+}
+
+bool AsciiImportFile::AnyPairing() const {
+  return std::any_of(fields_.begin(), fields_.end(), [](const AsciiFieldInfo& f) { return !f.paired_label.isEmpty(); });
+}
+
+void AsciiImportFile::PairFromHeader(const QStringList& labels) {
+  if (!sample_.dialect.header) return;
+  const std::vector<QString> named = AddressFieldsForColumnTitles(sample_.records.front().fields);
+  for (size_t i = 0; i < named.size() && i < fields_.size(); ++i) {
+    const QString label = DisplayLabel(named[i]);
+    if (!label.isEmpty() && labels.contains(label, Qt::CaseInsensitive)) Pair(static_cast<int>(i), label);
+  }
+}
+
+std::unique_ptr<RecordSource> AsciiImportFile::OpenSource(QString* error) const {
+  std::unique_ptr<CsvReader> reader;
+  if (!CsvReader::Open(path_, sample_.dialect, &reader, error)) return nullptr;
+  std::vector<AsciiRecordSource::Feed> feeds;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const QString field = FieldForDisplayLabel(fields_[i].paired_label);
+    if (!fields_[i].paired_label.isEmpty() && !field.isEmpty()) feeds.push_back({i, field});
+  }
+  return std::make_unique<AsciiRecordSource>(std::move(reader), std::move(feeds), sample_.dialect.header);
+}
+
+}  // namespace vellumo
