@@ -151,6 +151,12 @@ class TAddressMain : public QMainWindow {
   void PrintCurrentRecordCommand();
   // (address_main_labels.cpp)
   void PrintLabelsCommand();
+  // ---- Imports (address_main_import.cpp).
+  void ConnectImportCommands();
+  // Lends the database to an import window of type Window and takes it
+  // back afterwards.
+  template <typename Window>
+  void ImportInto();
   void SearchMemo();
   void FindNextInMemo();
   void RunMemoSearch(const QString& text, bool from_start);
