@@ -12,7 +12,8 @@ namespace {
 namespace ft = xbase::field_type;
 
 bool PairsAutomatically(char type) {
-  return type == ft::kCharacter || type == ft::kLogical || type == ft::kNumeric || type == ft::kDate;
+  return type == ft::kCharacter || type == ft::kLogical || type == ft::kNumeric || type == ft::kFloat ||
+         type == ft::kDate;
 }
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
