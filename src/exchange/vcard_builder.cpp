@@ -1,6 +1,7 @@
 // Filling a VCard from its properties.
 #include "exchange/vcard_builder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "exchange/vcard_text.h"
@@ -34,13 +35,17 @@ bool IsOwnField(std::string_view name) {
   return false;
 }
 
-// The value's bytes, quoted-printable decoded when so marked.
-std::string RawBytes(const VCardProperty& property) {
-  if (property.encoding == VCardEncoding::kQuotedPrintable) return DecodeQuotedPrintable(property.value);
-  return std::string(property.value);
+// The value's bytes, quoted-printable decoded into *storage when so marked.
+std::string_view RawBytes(const VCardProperty& property, std::string* storage) {
+  if (property.encoding != VCardEncoding::kQuotedPrintable) return property.value;
+  *storage = DecodeQuotedPrintable(property.value);
+  return *storage;
 }
 
-QString Text(const VCardProperty& property) { return DecodeCharset(Unescape(RawBytes(property)), property.charset); }
+QString Text(const VCardProperty& property) {
+  std::string decoded;
+  return DecodeCharset(Unescape(RawBytes(property, &decoded)), property.charset);
+}
 
 // One component's list of values as one text: a single value as it is,
 // several trimmed and joined by `separator`, empty ones left out.
@@ -56,8 +61,10 @@ QString Joined(const std::vector<std::string>& items, const std::string& charset
 
 class Components {
  public:
-  explicit Components(const VCardProperty& property)
-      : parts_(SplitComponents(RawBytes(property))), charset_(property.charset) {}
+  explicit Components(const VCardProperty& property) : charset_(property.charset) {
+    std::string decoded;
+    parts_ = SplitComponents(RawBytes(property, &decoded));
+  }
   [[nodiscard]] int size() const { return static_cast<int>(parts_.size()); }
   [[nodiscard]] QString At(int i, const QString& separator) const {
     return i < size() ? Joined(parts_[i], charset_, separator) : QString();
@@ -182,20 +189,28 @@ void VCardBuilder::Finish() {
   for (VCardAddress& address : card_->addresses) address.label = label_of(address.group);
 }
 
+namespace {
+
+// Holds a letter or a digit: blanks and punctuation alone make no address.
+bool Meaningful(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+}  // namespace
+
 bool VCardAddress::IsEmpty() const {
-  return po_box.trimmed().isEmpty() && extended.trimmed().isEmpty() && street.trimmed().isEmpty() &&
-         locality.trimmed().isEmpty() && region.trimmed().isEmpty() && postal_code.trimmed().isEmpty() &&
-         country.trimmed().isEmpty();
+  return !Meaningful(po_box) && !Meaningful(extended) && !Meaningful(street) && !Meaningful(locality) &&
+         !Meaningful(region) && !Meaningful(postal_code) && !Meaningful(country);
 }
 
 bool VCard::HasAddressData() const {
   for (const QString* text : {&family, &given, &additional, &prefixes, &suffixes, &formatted, &title}) {
-    if (!text->trimmed().isEmpty()) return true;
+    if (Meaningful(*text)) return true;
   }
-  for (const QString& part : organisation) {
-    if (!part.trimmed().isEmpty()) return true;
-  }
-  return !addresses.empty() || !phones.empty() || !emails.empty() || !own_fields.empty();
+  auto meaningful_value = [](const VCardValue& value) { return Meaningful(value.text); };
+  return std::any_of(organisation.begin(), organisation.end(), Meaningful) || !addresses.empty() ||
+         std::any_of(phones.begin(), phones.end(), meaningful_value) ||
+         std::any_of(emails.begin(), emails.end(), meaningful_value) || !own_fields.empty();
 }
 
 }  // namespace vellumo

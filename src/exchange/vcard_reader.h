@@ -55,8 +55,8 @@ struct VCard {
   std::vector<std::pair<QString, QString>> own_fields;
   int64_t line = 0;  // line of its BEGIN:VCARD, from 1
 
-  // N, FN, ORG, TITLE, an address, a phone or an e-mail holds something.
-  // A note or birthday alone does not make an address.
+  // N, FN, ORG, TITLE, an address, a phone or an e-mail holds a letter or
+  // a digit. A note or birthday alone does not make an address.
   [[nodiscard]] bool HasAddressData() const;
 };
 

@@ -77,10 +77,13 @@ QString JoinFilled(const QStringList& parts, const QString& separator) {
   return filled.join(separator);
 }
 
-QStringList Lines(const QString& text) {
-  static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
-  return text.split(kBreak);
+// Line breaks (CR LF, CR, LF) as LF.
+QString WithLineFeeds(QString text) {
+  if (!text.contains(QLatin1Char('\r'))) return text;
+  return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
+
+QStringList Lines(const QString& text) { return WithLineFeeds(text).split(QLatin1Char('\n')); }
 
 // A text for a one-line field: its lines joined by ", ".
 QString OneLine(const QString& text) {
@@ -127,7 +130,7 @@ class RecordFiller {
   }
   IncomingRecord Finish(const QString& note, int64_t line) {
     QStringList memo;
-    if (!note.isEmpty()) memo.push_back(Lines(note).join(QLatin1Char('\n')));
+    if (!note.isEmpty()) memo.push_back(WithLineFeeds(note));
     memo += extras_;
     record_.memo = memo.join(QLatin1Char('\n'));
     record_.has_memo = !record_.memo.isEmpty();

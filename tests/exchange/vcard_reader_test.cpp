@@ -179,9 +179,10 @@ TEST(VCardReader, CardsWithoutAddressDataAreSkippedAndCounted) {
       "garbage before\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nNOTE:only a note\r\nBDAY:1980-04-01\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nnot a property\r\n:no name\r\nFN:\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nN:;;.;-;\r\nTEL: \r\nADR:;;,;;;;\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nEMAIL:only@example.com\r\nEND:VCARD\r\n",
       &skipped);
-  EXPECT_EQ(skipped, 3);
+  EXPECT_EQ(skipped, 4);
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0].emails[0].text, "only@example.com");
 }
