@@ -48,10 +48,19 @@ TEST(MainCommandTableTest, CommandsWithoutTheirWindowStayDisabledInEveryState) {
                                    &CommandState::import_ascii}) {
     everything_on.*flag = true;
   }
-  EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kExport), everything_on));
+  EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kConvertCase), everything_on));
   EXPECT_FALSE(ButtonEnabled(MainCommandFor(MainCommand::kPrintLetters), everything_on));
   EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kImportDbf), everything_on));
   EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kPrintCurrentRecord), CommandState{}));
+}
+
+TEST(MainCommandTableTest, ExportFollowsTheBrowseStateAndTheOlderImportsAreAlwaysOffered) {
+  CommandState browsing;
+  browsing.export_records = true;
+  EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kExport), browsing));
+  EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kExport), CommandState{}));
+  EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kImportVersion1), CommandState{}));
+  EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kImportVersion2), CommandState{}));
 }
 
 TEST(MainCommandTableTest, TheLabelsButtonFollowsTheBrowseState) {
