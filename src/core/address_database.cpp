@@ -1,6 +1,7 @@
 // Address database files: creation, opening, the index check and rebuild.
 #include "core/address_database.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/address_layout.h"
@@ -26,7 +27,15 @@ xbase::Status RemoveAddressIndexFile(xbase::Table& table, xbase::Env* env) {
 
 xbase::Status RecreateAddressTags(xbase::Table& table, xbase::Env* env) {
   XBASE_RETURN_IF_ERROR(RemoveAddressIndexFile(table, env));
-  return table.IndexTags(AddressTags());
+  // A few tags at a time: the engine holds the keys of every tag of a call
+  // at once, which for a million records of all 26 tags passes a gigabyte.
+  constexpr size_t kTagsPerBuild = 2;
+  const std::vector<xbase::TagSpec>& tags = AddressTags();
+  for (size_t first = 0; first < tags.size(); first += kTagsPerBuild) {
+    const size_t end = std::min(tags.size(), first + kTagsPerBuild);
+    XBASE_RETURN_IF_ERROR(table.IndexTags(std::vector<xbase::TagSpec>(tags.begin() + first, tags.begin() + end)));
+  }
+  return xbase::Status::OK();
 }
 
 QStringList AddressFieldNames() {

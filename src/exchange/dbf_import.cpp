@@ -3,8 +3,8 @@
 
 #include "core/address_layout.h"
 #include "core/date_keys.h"
-#include "core/messages.h"
 #include "core/text_codec.h"
+#include "exchange/source_table.h"
 
 namespace vellumo {
 namespace {
@@ -12,7 +12,8 @@ namespace {
 namespace ft = xbase::field_type;
 
 bool PairsAutomatically(char type) {
-  return type == ft::kCharacter || type == ft::kLogical || type == ft::kNumeric || type == ft::kDate;
+  return type == ft::kCharacter || type == ft::kLogical || type == ft::kNumeric || type == ft::kFloat ||
+         type == ft::kDate;
 }
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -25,44 +26,36 @@ class DbfRecordSource final : public RecordSource {
     bool memo;
     bool into_date_key;
   };
-  DbfRecordSource(xbase::Table& source, std::vector<Feed> feeds) : source_(source), feeds_(std::move(feeds)) {}
+  DbfRecordSource(xbase::Table& source, std::vector<Feed> feeds)
+      : source_(source), feeds_(std::move(feeds)), walk_(source) {}
 
   bool Next(IncomingRecord* record) override {
-    xbase::Status s = started_ ? source_.Skip(1) : source_.GoTop();
-    started_ = true;
-    if (s.ok() && source_.Eof()) return false;
-    if (s.ok()) s = source_.RecordStatus();
+    if (!walk_.Next()) return false;
     record->line = source_.RecNo();
     for (const Feed& feed : feeds_) {
-      if (!s.ok()) break;
       const xbase::FieldDef& def = source_.schema().field(feed.source_field);
-      if (feed.memo) {
-        std::string text;
-        s = source_.GetMemo(def.name, &text);
-        record->memo = FromTable(text);
-        record->has_memo = true;
-      } else {
+      if (!feed.memo) {
         record->values.emplace_back(feed.dest_name, ImportedFieldText(source_, def, feed.into_date_key));
+        continue;
       }
-    }
-    if (!s.ok()) {
-      error_ = QString::fromStdString(s.message());
-      return false;
+      std::string text;
+      const xbase::Status s = source_.GetMemo(def.name, &text);
+      if (!s.ok()) {
+        walk_.Fail(s);
+        return false;
+      }
+      record->memo = FromTable(text);
+      record->has_memo = true;
     }
     return true;
   }
-  QString error() const override { return error_; }
-  int Percent() const override {
-    const uint32_t count = source_.RecCount();
-    if (count == 0 || source_.Eof()) return 100;
-    return static_cast<int>(100ull * source_.RecNo() / count);
-  }
+  QString error() const override { return walk_.error(); }
+  int Percent() const override { return walk_.Percent(); }
 
  private:
   xbase::Table& source_;
   std::vector<Feed> feeds_;
-  bool started_ = false;
-  QString error_;
+  SourceWalk walk_;
 };
 
 }  // namespace
@@ -88,17 +81,9 @@ DbfImportFile::DbfImportFile(std::unique_ptr<xbase::Table> source)
 
 bool DbfImportFile::Choose(const QString& path, std::unique_ptr<DbfImportFile>* file, QString* error) {
   file->reset();
-  xbase::OpenOptions options;
-  options.exclusive = false;
-  options.read_only = true;
   std::unique_ptr<xbase::Table> table;
-  const xbase::Status s = xbase::Table::Open(path.toStdString(), options, &table);
   QString refusal;
-  if (!s.ok()) {
-    refusal = WithReason(QStringLiteral("Unable to open the file ") + path, s);
-  } else if (table->RecCount() == 0) {
-    refusal = QStringLiteral("There are no records in ") + path;
-  } else {
+  if (OpenSourceTable(path, &table, &refusal)) {
     bool any_character = false;
     for (const xbase::FieldDef& def : table->schema().fields()) any_character |= def.type == ft::kCharacter;
     if (!any_character) refusal = path + QStringLiteral(" has no character fields to import");

@@ -3,8 +3,8 @@
 
 #include "addressbook/address_record.h"
 #include "core/date_keys.h"
-#include "core/messages.h"
 #include "core/text_codec.h"
+#include "exchange/source_table.h"
 
 namespace vellumo {
 namespace {
@@ -17,17 +17,14 @@ constexpr const char* kSecondGenerationFields[] = {"STREET2", "PHONE2", "USER1",
 
 class OlderSource final : public RecordSource {
  public:
-  OlderSource(xbase::Table& older, OlderVersion version) : older_(older), version_(version) {}
+  OlderSource(xbase::Table& older, OlderVersion version) : older_(older), version_(version), walk_(older) {}
 
   bool Next(IncomingRecord* record) override {
-    xbase::Status s = started_ ? older_.Skip(1) : older_.GoTop();
-    started_ = true;
-    if (s.ok() && older_.Eof()) return false;
-    if (s.ok()) s = older_.RecordStatus();
+    if (!walk_.Next()) return false;
     std::string memo;
-    if (s.ok()) s = ReadMemoText(&memo);
+    const xbase::Status s = ReadMemoText(&memo);
     if (!s.ok()) {
-      error_ = QString::fromStdString(s.message());
+      walk_.Fail(s);
       return false;
     }
     record->line = older_.RecNo();
@@ -50,12 +47,8 @@ class OlderSource final : public RecordSource {
     record->has_memo = true;
     return true;
   }
-  QString error() const override { return error_; }
-  int Percent() const override {
-    const uint32_t count = older_.RecCount();
-    if (count == 0 || older_.Eof()) return 100;
-    return static_cast<int>(100ull * older_.RecNo() / count);
-  }
+  QString error() const override { return walk_.error(); }
+  int Percent() const override { return walk_.Percent(); }
 
  private:
   QString Text(const char* field) const { return FromTable(older_.GetTrimString(field)); }
@@ -71,8 +64,7 @@ class OlderSource final : public RecordSource {
 
   xbase::Table& older_;
   OlderVersion version_;
-  bool started_ = false;
-  QString error_;
+  SourceWalk walk_;
 };
 
 }  // namespace
@@ -94,22 +86,15 @@ const QStringList& OlderRequiredFields(OlderVersion version) {
 
 bool OpenOlderFile(const QString& path, OlderVersion version, std::unique_ptr<xbase::Table>* table, QString* error) {
   table->reset();
-  xbase::OpenOptions options;
-  options.exclusive = false;
-  options.read_only = true;
   std::unique_ptr<xbase::Table> opened;
-  const xbase::Status s = xbase::Table::Open(path.toStdString(), options, &opened);
   QString refusal;
-  if (!s.ok()) {
-    refusal = WithReason(QStringLiteral("Unable to open the file ") + path, s);
-  } else if (opened->RecCount() == 0) {
-    refusal = QStringLiteral("There are no records in ") + path;
-  } else {
+  if (OpenSourceTable(path, &opened, &refusal)) {
     for (const QString& field : OlderRequiredFields(version)) {
       if (opened->FieldIndex(field.toStdString()) < 0) {
         refusal = path + QStringLiteral(" does not appear to be a Vellumo ") +
                   (version == OlderVersion::k1x ? QStringLiteral("1.x") : QStringLiteral("2.x")) +
                   QStringLiteral(" DBF");
+        opened.reset();
         break;
       }
     }
