@@ -38,16 +38,7 @@ class AsciiImportWindowTest : public ImportWindowTest {
     FAIL() << "no menu entry " << text.toStdString();
   }
 
-  // Opens "Match Fields" and runs `act` on the dialog.
-  void Match(const std::function<void(TAsciiMatch*)>& act) {
-    bool opened = false;
-    WhenDialogOpens<TAsciiMatch>([&](TAsciiMatch* match) {
-      opened = true;
-      act(match);
-    });
-    window_->match_button()->click();
-    EXPECT_TRUE(opened);
-  }
+  void Match(const std::function<void(TAsciiMatch*)>& act) { ImportWindowTest::Match<TAsciiMatch>(*window_, act); }
 
   std::unique_ptr<TAsciiImport> window_;
 };

@@ -48,15 +48,7 @@ class DbfImportWindowTest : public ImportWindowTest {
     return path;
   }
 
-  void Match(const std::function<void(TDBFMatch*)>& act) {
-    bool opened = false;
-    WhenDialogOpens<TDBFMatch>([&](TDBFMatch* match) {
-      opened = true;
-      act(match);
-    });
-    window_->match_button()->click();
-    EXPECT_TRUE(opened);
-  }
+  void Match(const std::function<void(TDBFMatch*)>& act) { ImportWindowTest::Match<TDBFMatch>(*window_, act); }
 
   static QStringList MenuTexts(TDBFMatch* match, const QString& label) {
     QStringList texts;

@@ -10,6 +10,7 @@
 #include "core/address_database.h"
 #include "core/address_layout.h"
 #include "exchange/import_run.h"
+#include "exchange/windows/import_window.h"
 #include "main_window_fixture.h"
 
 namespace vellumo {
@@ -35,6 +36,18 @@ class ImportWindowTest : public MainWindowTest {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return path;
+  }
+
+  // Presses the window's "Match Fields" and runs `act` on the pairing dialog.
+  template <typename Dialog>
+  static void Match(ImportWindow& window, const std::function<void(Dialog*)>& act) {
+    bool opened = false;
+    WhenDialogOpens<Dialog>([&](Dialog* match) {
+      opened = true;
+      act(match);
+    });
+    window.match_button()->click();
+    EXPECT_TRUE(opened);
   }
 
   // A field of every record of the database, in record order.
