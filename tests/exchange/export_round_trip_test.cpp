@@ -25,7 +25,7 @@ class ExportRoundTripTest : public ExportTableTest {
          {"USER2", "café"}},
         "First line\nSecond, with \"quotes\"");
     Add({{"LNAME", "Plain"}, {"FNAME", "Pat"}}, "");
-    Add({{"LNAME", "\"Quoted\""}, {"ORG", ","}, {"CITY", "\""}}, "x");
+    Add({{"LNAME", "\"Quoted\""}, {"ORG", ","}, {"CITY", "Quote \"Town\""}}, "x");
     destination_path_ = Path("BACK.DBF");
     ASSERT_TRUE(CreateAddressDatabase(destination_path_, FieldLengths::Defaults()));
   }
