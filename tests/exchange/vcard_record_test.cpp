@@ -183,27 +183,27 @@ TEST(VCardRecord, PhoneExportOfVersion21) {
 TEST(VCardRecord, AddressBookExportOfVersion30WithItemGroups) {
   std::string text =
       "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Example//Contacts 1.0//EN\r\n"
-      "N:Appleseed;Johnny;;;\r\nFN:Johnny Appleseed\r\nORG:Orchards Ltd;\r\n"
-      "EMAIL;type=INTERNET;type=WORK;type=pref:johnny@example.com\r\n"
-      "item1.EMAIL;type=INTERNET:jsa@example.org\r\nitem1.X-ABLabel:_$!<Other>!$_\r\n"
+      "N:Greenfield;Johanna;;;\r\nFN:Johanna Greenfield\r\nORG:Orchards Ltd;\r\n"
+      "EMAIL;type=INTERNET;type=WORK;type=pref:johanna@example.com\r\n"
+      "item1.EMAIL;type=INTERNET:jg@example.org\r\nitem1.X-ABLabel:_$!<Other>!$_\r\n"
       "TEL;type=CELL;type=VOICE;type=pref:(555) 010-0100\r\n"
       "item2.TEL:(555) 010-0200\r\nitem2.X-ABLabel:Assistant\r\n"
-      "item3.ADR;type=WORK;type=pref:;;1 Orchard Way;Cupertino;CA;95014;United States\r\n"
+      "item3.ADR;type=WORK;type=pref:;;1 Orchard Way;Fresno;CA;93701;United States\r\n"
       "item3.X-ABADR:us\r\n"
-      "item4.ADR;type=HOME:;;2 Seed Lane\\nUnit B;Cupertino;CA;95015;United States\r\n"
+      "item4.ADR;type=HOME:;;2 Seed Lane\\nUnit B;Fresno;CA;93702;United States\r\n"
       "item4.X-ABLabel:Cottage\r\n"
-      "X-ABUID:5AD380FD-B2DE-4261-BA99-DE1D1DB52FBE\\:ABPerson\r\n"
+      "X-PERSON-ID:5AD380FD-B2DE-4261-BA99-DE1D1DB52FBE\\:person\r\n"
       "END:VCARD\r\n";
   Mapped r = ImportOne(text);
   EXPECT_EQ(r.fields["ORG"], "Orchards Ltd");
-  EXPECT_EQ(r.fields["EMAIL"], "johnny@example.com");
+  EXPECT_EQ(r.fields["EMAIL"], "johanna@example.com");
   EXPECT_EQ(r.fields["PHONE"], "(555) 010-0100");
   EXPECT_EQ(r.fields["PHONE2"], "(555) 010-0200");
   EXPECT_EQ(r.fields["STREET"], "1 Orchard Way");
-  EXPECT_EQ(r.fields["ZIP"], "95014");
+  EXPECT_EQ(r.fields["ZIP"], "93701");
   EXPECT_EQ(r.memo,
-            "Cottage address: 2 Seed Lane, Unit B, Cupertino, CA 95015, United States\n"
-            "Other email: jsa@example.org");
+            "Cottage address: 2 Seed Lane, Unit B, Fresno, CA 93702, United States\n"
+            "Other email: jg@example.org");
 }
 
 TEST(VCardRecord, Version40WithPrefAndValueLists) {
