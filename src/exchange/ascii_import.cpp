@@ -13,8 +13,19 @@ class AsciiRecordSource final : public RecordSource {
     size_t position;
     QString field;  // stored name
   };
-  AsciiRecordSource(std::unique_ptr<CsvReader> reader, std::vector<Feed> feeds, bool skip_header)
-      : reader_(std::move(reader)), feeds_(std::move(feeds)), skip_header_(skip_header) {}
+  AsciiRecordSource(QString path, CsvDialect dialect, std::unique_ptr<CsvReader> reader, std::vector<Feed> feeds)
+      : path_(std::move(path)),
+        dialect_(dialect),
+        reader_(std::move(reader)),
+        feeds_(std::move(feeds)),
+        skip_header_(dialect.header) {}
+
+  bool Prepare(const std::function<void(const QString&)>& status, const std::function<bool()>& keep_going) override {
+    if (status) status(QStringLiteral("Counting total lines"));
+    if (!CountCsvRecords(path_, dialect_, &total_, &count_error_, keep_going)) return false;
+    if (dialect_.header && total_ > 0) --total_;
+    return true;
+  }
 
   bool Next(IncomingRecord* record) override {
     if (skip_header_) {
@@ -22,6 +33,7 @@ class AsciiRecordSource final : public RecordSource {
       if (!reader_->Next(&line_)) return false;
     }
     if (!reader_->Next(&line_)) return false;
+    ++read_;
     record->line = line_.line;
     record->cut = line_.cut;
     // Missing fields of a short line leave their address fields blank.
@@ -30,17 +42,23 @@ class AsciiRecordSource final : public RecordSource {
     }
     return true;
   }
-  QString error() const override { return reader_->error(); }
+  QString error() const override { return count_error_.isEmpty() ? reader_->error() : count_error_; }
+  // Records read over the lines counted, as long as the file holds no more
+  // than were counted.
   int Percent() const override {
-    const int64_t total = reader_->bytes_total();
-    return total <= 0 ? 100 : static_cast<int>(100 * reader_->bytes_done() / total);
+    return total_ <= 0 ? 100 : static_cast<int>(std::min<int64_t>(100, 100 * read_ / total_));
   }
 
  private:
+  QString path_;
+  CsvDialect dialect_;
   std::unique_ptr<CsvReader> reader_;
   std::vector<Feed> feeds_;
   bool skip_header_;
   CsvRecord line_;
+  int64_t total_ = 0;
+  int64_t read_ = 0;
+  QString count_error_;
 };
 
 }  // namespace
@@ -108,7 +126,7 @@ std::unique_ptr<RecordSource> AsciiImportFile::OpenSource(QString* error) const 
     const QString field = FieldForDisplayLabel(fields_[i].paired_label);
     if (!fields_[i].paired_label.isEmpty() && !field.isEmpty()) feeds.push_back({i, field});
   }
-  return std::make_unique<AsciiRecordSource>(std::move(reader), std::move(feeds), sample_.dialect.header);
+  return std::make_unique<AsciiRecordSource>(path_, sample_.dialect, std::move(reader), std::move(feeds));
 }
 
 }  // namespace vellumo

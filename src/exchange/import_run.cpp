@@ -33,6 +33,13 @@ ImportTally ImportRun::Run() {
     Rebuild(&tally);
     return tally;
   }
+  if (!source_.Prepare(status, [this] { return !keep_going || keep_going(0); })) {
+    tally.read_failed = !source_.error().isEmpty();
+    tally.failure = source_.error();
+    tally.cancelled = !tally.read_failed;
+    Rebuild(&tally);
+    return tally;
+  }
   if (status) status(QStringLiteral("Importing records"));
   QElapsedTimer since_commit;
   since_commit.start();

@@ -39,6 +39,13 @@ class RecordSource {
   virtual int Percent() const = 0;
   // Unusable entries skipped on the way (vCards).
   virtual int skipped() const { return 0; }
+  // Called once before the first Next, with the run's status line and its
+  // cancel test (a source that counts its records first says so there).
+  // False on a read failure (error() then non-empty) or when cancelled.
+  virtual bool Prepare(const std::function<void(const QString&)>& /*status*/,
+                       const std::function<bool()>& /*keep_going*/) {
+    return true;
+  }
 };
 
 enum class ImportKind { kAscii, kDbf, kOlder, kVCard };

@@ -114,6 +114,45 @@ TEST_F(AsciiImportTest, AHeaderIsLeftOutAndPairsItsColumnsByTheirTitles) {
   EXPECT_EQ(Column("ZIP"), (std::vector<QString>{"02139", "10001"}));
 }
 
+TEST_F(AsciiImportTest, LinesAreCountedFirstAndProgressIsRecordsOverLines) {
+  std::unique_ptr<AsciiImportFile> file = Choose(WriteFile("f.csv", "Last Name,City\r\na,b\r\nc,d\r\ne,f\r\ng,h\r\n"), true);
+  file->Pair(0, "Last Name");
+  std::unique_ptr<ImportDestination> dest = OpenDestination();
+  QString error;
+  std::unique_ptr<RecordSource> source = file->OpenSource(&error);
+  ImportRun run(*dest, *source, ImportKind::kAscii);
+  QStringList said;
+  std::vector<int> percents;
+  run.status = [&](const QString& text) { said << text; };
+  run.keep_going = [&](int percent) {
+    percents.push_back(percent);
+    return true;
+  };
+  EXPECT_EQ(run.Run().imported, 4);
+  EXPECT_EQ(said, (QStringList{"Counting total lines", "Importing records", "Rebuilding Indexes "}));
+  // The count's own asks come first, with 0; then one per record.
+  ASSERT_GE(percents.size(), 4u);
+  EXPECT_EQ(std::vector<int>(percents.end() - 4, percents.end()), (std::vector<int>{25, 50, 75, 100}));
+}
+
+TEST_F(AsciiImportTest, CancelWhileCountingImportsNothingAndStillRebuilds) {
+  // Large enough for the count to ask more than once.
+  std::string lines;
+  for (int i = 0; i < 400000; ++i) lines += "abc,def\r\n";
+  std::unique_ptr<AsciiImportFile> file = Choose(WriteFile("f.csv", lines));
+  file->Pair(0, "Last Name");
+  std::unique_ptr<ImportDestination> dest = OpenDestination();
+  QString error;
+  std::unique_ptr<RecordSource> source = file->OpenSource(&error);
+  ImportRun run(*dest, *source, ImportKind::kAscii);
+  run.keep_going = [](int) { return false; };
+  const ImportTally tally = run.Run();
+  ASSERT_TRUE(dest->Close().ok());
+  EXPECT_EQ(tally.CompletionMessage(ImportKind::kAscii), "Import cancelled after importing 0 records.");
+  EXPECT_TRUE(Column("LNAME").empty());
+  ExpectWholeIndex();
+}
+
 TEST_F(AsciiImportTest, ALineLongerThanTheLimitIsCutAndReportedWithItsLineNumber) {
   const std::string long_line = "Long," + std::string(3000, 'z') + "\r\n";
   std::unique_ptr<AsciiImportFile> file = Choose(WriteFile("f.csv", "A,b\r\nB,c\r\n" + long_line + "C,d\r\n"));

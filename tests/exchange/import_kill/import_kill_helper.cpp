@@ -37,12 +37,14 @@ int main(int argc, char** argv) {
   }
   vellumo::ImportRun run(*dest, *source, vellumo::ImportKind::kAscii);
   long posted = 0;
+  bool importing = false;  // the count of lines asks too, before the records
+  run.status = [&](const QString& text) { importing = text == "Importing records"; };
   run.committed = [](int n) {
     std::printf("committed %d\n", n);
     std::fflush(stdout);
   };
   run.keep_going = [&](int) {
-    if (++posted == stop) {
+    if (importing && ++posted == stop) {
       std::printf("posted %ld\n", posted);
       std::fflush(stdout);
       std::string line;
