@@ -1,6 +1,8 @@
 // Records and fields of delimited text by the quote rule.
 #include "exchange/csv_framer.h"
 
+#include <algorithm>
+
 namespace vellumo {
 namespace {
 
@@ -37,6 +39,9 @@ bool IsCharacterStart(char byte, bool utf8) { return !utf8 || (static_cast<uint8
 // stands, except that a text beginning and ending in a quote loses those two.
 std::string_view CleanField(std::string_view raw, std::string* scratch) {
   if (raw.starts_with('"')) {
+    const size_t inner_quote = raw.find('"', 1);
+    if (inner_quote == raw.size() - 1) return raw.substr(1, raw.size() - 2);  // the common case
+    if (inner_quote == std::string_view::npos) return raw.substr(1);
     scratch->clear();
     size_t i = 1;
     while (i < raw.size()) {
@@ -75,7 +80,9 @@ bool CutToCharacters(QString* text, int limit) {
 
 }  // namespace
 
-CsvFramer::CsvFramer(char delimiter, bool utf8) : delimiter_(delimiter), utf8_(utf8), state_(kFieldStart) {}
+CsvFramer::CsvFramer(char delimiter, bool utf8) : utf8_(utf8), state_(kFieldStart) {
+  for (int byte = 0; byte < 256; ++byte) classes_[byte] = ClassOf(static_cast<char>(byte), delimiter);
+}
 
 bool CsvFramer::Next(std::string_view block, size_t* pos, bool at_end) {
   if (ended_) {
@@ -84,30 +91,56 @@ bool CsvFramer::Next(std::string_view block, size_t* pos, bool at_end) {
     cut_ = false;
     open_quote_ = false;
     record_.clear();
+    view_ = {};
+    field_ends_.clear();
   }
+  const auto* bytes = reinterpret_cast<const uint8_t*>(block.data());
   size_t i = *pos;
   size_t kept_from = i;
   const size_t n = block.size();
   while (i < n) {
-    const char c = block[i];
-    const Class cls = ClassOf(c, delimiter_);
-    if (cls == kLineEnd && c == '\n' && after_cr_) {
-      // The LF of a CR LF: the CR already ended the line.
-      after_cr_ = false;
-      if (!started_) kept_from = i + 1;
-      ++i;
-      continue;
+    // Runs of bytes that leave the state as it is.
+    const size_t run_start = i;
+    if (state_ == kQuoted || state_ == kProtected) {
+      while (i < n && classes_[bytes[i]] <= kDelimiter) ++i;
+    } else if (state_ == kUnquoted) {
+      while (i < n && classes_[bytes[i]] == kOrdinary) ++i;
     }
+    if (i > run_start) after_cr_ = false;
+    if (i == n) break;
+    const uint8_t cls = classes_[bytes[i]];
     if (!started_) {
+      if (cls == kLineEnd && block[i] == '\n' && after_cr_) {
+        // The LF of the CR LF that ended the last record.
+        after_cr_ = false;
+        kept_from = ++i;
+        continue;
+      }
       started_ = true;
       record_line_ = line_;
     }
-    after_cr_ = c == '\r';
-    if (cls == kLineEnd) ++line_;
+    if (cls == kLineEnd) {
+      const bool lf_of_cr_lf = block[i] == '\n' && after_cr_;
+      after_cr_ = block[i] == '\r';
+      if (!lf_of_cr_lf) ++line_;
+      // Inside quotes a CR LF is one line end; outside, the CR ended the record.
+    } else {
+      after_cr_ = false;
+    }
     const Step step = kSteps[state_][cls];
     state_ = step.state;
-    if (step.event == kRecordEnd) {
-      Keep(block.substr(kept_from, i - kept_from));
+    if (step.event == kFieldEnd) {
+      if (!cut_ && field_ends_.size() < static_cast<size_t>(kMaxFields)) {
+        field_ends_.push_back(record_.size() + (i - kept_from));
+      }
+    } else if (step.event == kRecordEnd) {
+      const std::string_view rest = block.substr(kept_from, i - kept_from);
+      if (record_.empty() && rest.size() <= static_cast<size_t>(kMaxLineChars)) {
+        view_ = rest;  // the whole record lies in this block
+      } else {
+        Keep(rest);
+        EndRecord();
+      }
       *pos = i + 1;
       ended_ = true;
       return true;
@@ -119,10 +152,17 @@ bool CsvFramer::Next(std::string_view block, size_t* pos, bool at_end) {
   if (at_end && started_) {
     open_quote_ = state_ == kQuoted;
     state_ = kFieldStart;
+    EndRecord();
     ended_ = true;
     return true;
   }
   return false;
+}
+
+void CsvFramer::EndRecord() {
+  view_ = record_;
+  // Delimiters beyond the cut end no field.
+  while (!field_ends_.empty() && field_ends_.back() >= record_.size()) field_ends_.pop_back();
 }
 
 size_t CsvFramer::CharCount(std::string_view bytes) const {
@@ -151,28 +191,31 @@ void CsvFramer::Keep(std::string_view bytes) {
   cut_ = keep < bytes.size();
 }
 
-void SplitRecord(std::string_view text, char delimiter, bool utf8, CsvRecord* record) {
-  record->fields.clear();
+void SplitRecord(const CsvFramer& framer, bool utf8, CsvRecord* record) {
+  record->line = framer.line();
+  record->cut = framer.cut();
+  record->open_quote = framer.open_quote();
   record->fields_cut = 0;
+  const std::string_view text = framer.record();
+  const std::vector<size_t>& ends = framer.field_ends();
+  const size_t count = std::min(ends.size() + 1, static_cast<size_t>(kMaxFields));
+  // Field texts are decoded into the strings of the previous record, whose
+  // buffers are reused.
+  record->fields.resize(count);
   std::string scratch;
-  const auto add_field = [&](std::string_view raw) {
-    const std::string_view clean = CleanField(raw, &scratch);
-    QString value = utf8 ? DecodeUtf8OrWindows1252(clean) : DecodeWindows1252(clean);
-    if (CutToCharacters(&value, kMaxFieldChars)) ++record->fields_cut;
-    record->fields.push_back(std::move(value));
-  };
-  uint8_t state = kFieldStart;
   size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const Step step = kSteps[state][ClassOf(text[i], delimiter)];
-    state = step.state;
-    if (step.event == kFieldEnd) {
-      add_field(text.substr(start, i - start));
-      start = i + 1;
-      if (record->fields.size() == static_cast<size_t>(kMaxFields)) return;
+  for (size_t k = 0; k < count; ++k) {
+    const size_t end = k < ends.size() ? ends[k] : text.size();
+    const std::string_view clean = CleanField(text.substr(start, end - start), &scratch);
+    QString& value = record->fields[k];
+    if (utf8) {
+      DecodeUtf8OrWindows1252(clean, &value);
+    } else {
+      DecodeWindows1252(clean, &value);
     }
+    if (CutToCharacters(&value, kMaxFieldChars)) ++record->fields_cut;
+    start = end + 1;
   }
-  add_field(text.substr(start));
 }
 
 }  // namespace vellumo

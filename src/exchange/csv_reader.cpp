@@ -28,13 +28,17 @@ std::unique_ptr<QStringDecoder> Utf16Decoder(TextEncoding encoding) {
                                                                              : QStringConverter::Utf16BE);
 }
 
-// The bytes the quote rule reads: UTF-16 becomes UTF-8, the byte-order
-// mark is dropped.
-std::string TextBytes(std::string_view raw, TextEncoding encoding, QStringDecoder* utf16, bool file_start) {
-  if (file_start) raw.remove_prefix(ByteOrderMarkLength(raw, encoding));
-  if (utf16 == nullptr) return std::string(raw);
+// UTF-16 bytes as the UTF-8 the quote rule reads.
+std::string TextBytes(std::string_view raw, QStringDecoder* utf16) {
   const QString text = (*utf16)(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size())));
   return text.toStdString();
+}
+
+// The bytes the quote rule reads of the start of a file.
+std::string FileStartText(std::string_view raw, TextEncoding encoding) {
+  raw.remove_prefix(ByteOrderMarkLength(raw, encoding));
+  const auto utf16 = Utf16Decoder(encoding);
+  return utf16 ? TextBytes(raw, utf16.get()) : std::string(raw);
 }
 
 // Control characters other than tab, line ends, form feed and the old
@@ -56,6 +60,7 @@ QString NotText(const QString& name) { return name + QStringLiteral(" is not a t
 struct CsvReader::Source {
   QFile file;
   std::unique_ptr<QStringDecoder> utf16;
+  std::string raw;         // bytes read from a UTF-16 file
   std::string block;       // text bytes of the block being read
   size_t pos = 0;          // next byte of `block`
   bool at_end = false;     // no block follows
@@ -96,19 +101,25 @@ bool CsvReader::Open(const QString& path, const CsvDialect& dialect, std::unique
 
 bool CsvReader::FillBlock() {
   Source& source = *source_;
-  std::string raw(kBlockSize, '\0');
+  std::string& bytes = source.utf16 ? source.raw : source.block;
+  bytes.resize(kBlockSize);
   source.block_start = source.file.pos();
-  const qint64 got = source.file.read(raw.data(), kBlockSize);
+  const qint64 got = source.file.read(bytes.data(), kBlockSize);
   if (got < 0) {
     error_ = QStringLiteral("Unable to read the file ") + name_;
     return false;
   }
-  raw.resize(static_cast<size_t>(got));
+  bytes.resize(static_cast<size_t>(got));
   source.block_bytes = got;
   source.at_end = got == 0;
-  source.block = TextBytes(raw, dialect_.encoding, source.utf16.get(), source.first);
-  source.first = false;
   source.pos = 0;
+  const size_t mark = source.first ? ByteOrderMarkLength(bytes, dialect_.encoding) : 0;
+  source.first = false;
+  if (source.utf16) {
+    source.block = TextBytes(std::string_view(bytes).substr(mark), source.utf16.get());
+  } else {
+    source.pos = mark;
+  }
   if (source.block.find('\0') != std::string::npos) {
     error_ = NotText(name_);
     return false;
@@ -127,10 +138,7 @@ bool CsvReader::Skip() {
 
 bool CsvReader::Next(CsvRecord* record) {
   if (!Skip()) return false;
-  record->line = framer_->line();
-  record->cut = framer_->cut();
-  record->open_quote = framer_->open_quote();
-  SplitRecord(framer_->record(), dialect_.delimiter, IsUtf8Text(dialect_.encoding), record);
+  SplitRecord(*framer_, IsUtf8Text(dialect_.encoding), record);
   return true;
 }
 
@@ -164,13 +172,12 @@ char DetectDelimiter(std::string_view first_bytes) {
   for (char delimiter : {',', ';', '\t'}) {
     CsvFramer framer(delimiter, true);
     std::map<size_t, size_t> lines_by_fields;
-    CsvRecord record;
     size_t pos = 0;
     for (int n = 0; n < kDelimiterSampleRecords && framer.Next(first_bytes, &pos, true); ++n) {
       // The sample may end inside its last record.
       if (pos == first_bytes.size() && n > 0 && !first_bytes.ends_with('\n') && !first_bytes.ends_with('\r')) break;
-      SplitRecord(framer.record(), delimiter, true, &record);
-      if (record.fields.size() > 1) ++lines_by_fields[record.fields.size()];
+      const size_t fields = framer.field_ends().size() + 1;
+      if (fields > 1) ++lines_by_fields[fields];
     }
     for (const auto& [fields, lines] : lines_by_fields) {
       if (lines > best_lines || (lines == best_lines && fields > best_fields)) {
@@ -194,12 +201,11 @@ CsvSample SampleCsv(const QString& path, std::optional<TextEncoding> encoding, s
   const QByteArray first = file.read(kSampleBytes);
   file.close();
   const std::string_view first_bytes(first.constData(), static_cast<size_t>(first.size()));
-  sample.dialect.encoding = encoding.value_or(DetectEncoding(first_bytes));
+  sample.dialect.encoding = encoding.value_or(DetectEncoding(first_bytes, first.size() < kSampleBytes));
   if (delimiter) {
     sample.dialect.delimiter = *delimiter;
   } else {
-    const auto utf16 = Utf16Decoder(sample.dialect.encoding);
-    sample.dialect.delimiter = DetectDelimiter(TextBytes(first_bytes, sample.dialect.encoding, utf16.get(), true));
+    sample.dialect.delimiter = DetectDelimiter(FileStartText(first_bytes, sample.dialect.encoding));
   }
   std::unique_ptr<CsvReader> reader;
   if (!CsvReader::Open(path, sample.dialect, &reader, &sample.error)) return sample;
@@ -213,17 +219,12 @@ CsvSample SampleCsv(const QString& path, std::optional<TextEncoding> encoding, s
 }
 
 std::vector<CsvRecord> SplitCsvText(std::string_view bytes, const CsvDialect& dialect) {
-  const auto utf16 = Utf16Decoder(dialect.encoding);
-  const std::string text = TextBytes(bytes, dialect.encoding, utf16.get(), true);
+  const std::string text = FileStartText(bytes, dialect.encoding);
   CsvFramer framer(dialect.delimiter, IsUtf8Text(dialect.encoding));
   std::vector<CsvRecord> records;
   size_t pos = 0;
   while (framer.Next(text, &pos, true)) {
-    CsvRecord& record = records.emplace_back();
-    record.line = framer.line();
-    record.cut = framer.cut();
-    record.open_quote = framer.open_quote();
-    SplitRecord(framer.record(), dialect.delimiter, IsUtf8Text(dialect.encoding), &record);
+    SplitRecord(framer, IsUtf8Text(dialect.encoding), &records.emplace_back());
   }
   return records;
 }

@@ -21,6 +21,9 @@
 //   record is cut at kMaxLineChars and reported as cut and as open, and its
 //   text is read without the opening quote.
 //
+// Text is UTF-8 (any byte that is not well-formed UTF-8 read as
+// Windows-1252, see text_encoding.h), Windows-1252, or UTF-16 with its mark.
+//
 // Limits: a record holds at most kMaxLineChars characters (counted as
 // written, quotes and delimiters included, its line end not), at most
 // kMaxFields fields and kMaxFieldChars characters per field; more is cut

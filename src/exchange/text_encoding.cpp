@@ -131,12 +131,14 @@ QList<TextEncoding> AllEncodings() {
           TextEncoding::kWindows1252};
 }
 
-TextEncoding DetectEncoding(std::string_view first_bytes) {
+TextEncoding DetectEncoding(std::string_view first_bytes, bool whole_file) {
   if (first_bytes.starts_with(kUtf8Mark)) return TextEncoding::kUtf8Bom;
   if (first_bytes.starts_with(kUtf16LeMark)) return TextEncoding::kUtf16Le;
   if (first_bytes.starts_with(kUtf16BeMark)) return TextEncoding::kUtf16Be;
   const size_t invalid = FirstInvalidUtf8(first_bytes);
-  if (invalid == first_bytes.size() || IsCutSequence(first_bytes.substr(invalid))) return TextEncoding::kUtf8;
+  if (invalid == first_bytes.size() || (!whole_file && IsCutSequence(first_bytes.substr(invalid)))) {
+    return TextEncoding::kUtf8;
+  }
   return TextEncoding::kWindows1252;
 }
 
@@ -155,30 +157,50 @@ int ByteOrderMarkLength(std::string_view bytes, TextEncoding encoding) {
   return 0;
 }
 
-QString DecodeUtf8OrWindows1252(std::string_view bytes) {
-  size_t invalid = FirstInvalidUtf8(bytes);
-  if (invalid == bytes.size()) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+void DecodeUtf8OrWindows1252(std::string_view bytes, QString* text) {
+  // ASCII, the common case, is widened in place.
+  text->resize(static_cast<qsizetype>(bytes.size()));
+  char16_t* out = reinterpret_cast<char16_t*>(text->data());
+  size_t ascii = 0;
+  while (ascii < bytes.size() && static_cast<uint8_t>(bytes[ascii]) < 0x80) {
+    out[ascii] = static_cast<char16_t>(bytes[ascii]);
+    ++ascii;
+  }
+  if (ascii == bytes.size()) return;
+  text->truncate(static_cast<qsizetype>(ascii));
+  const std::string_view rest = bytes.substr(ascii);
+  const size_t invalid = FirstInvalidUtf8(rest);
+  text->append(QString::fromUtf8(rest.data(), static_cast<qsizetype>(invalid)));
   const auto& characters = Windows1252Characters();
-  QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(invalid));
   size_t pos = invalid;
-  while (pos < bytes.size()) {
-    const int length = Utf8SequenceLength(bytes, pos);
+  while (pos < rest.size()) {
+    const int length = Utf8SequenceLength(rest, pos);
     if (length == 0) {
-      text.append(QChar(characters[static_cast<uint8_t>(bytes[pos])]));
+      text->append(QChar(characters[static_cast<uint8_t>(rest[pos])]));
       ++pos;
     } else {
-      text.append(QString::fromUtf8(bytes.data() + pos, length));
+      text->append(QString::fromUtf8(rest.data() + pos, length));
       pos += length;
     }
   }
+}
+
+void DecodeWindows1252(std::string_view bytes, QString* text) {
+  const auto& characters = Windows1252Characters();
+  text->resize(static_cast<qsizetype>(bytes.size()));
+  char16_t* out = reinterpret_cast<char16_t*>(text->data());
+  for (char byte : bytes) *out++ = characters[static_cast<uint8_t>(byte)];
+}
+
+QString DecodeUtf8OrWindows1252(std::string_view bytes) {
+  QString text;
+  DecodeUtf8OrWindows1252(bytes, &text);
   return text;
 }
 
 QString DecodeWindows1252(std::string_view bytes) {
-  const auto& characters = Windows1252Characters();
-  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (char byte : bytes) *out++ = QChar(characters[static_cast<uint8_t>(byte)]);
+  QString text;
+  DecodeWindows1252(bytes, &text);
   return text;
 }
 

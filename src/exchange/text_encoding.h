@@ -24,9 +24,10 @@ std::optional<TextEncoding> EncodingFromName(const QString& name);
 // Every encoding, in the order the windows offer them.
 QList<TextEncoding> AllEncodings();
 
-// A byte-order mark first; else valid UTF-8 (a sequence cut at the end of
-// `first_bytes` counts as valid) gives kUtf8; else kWindows1252.
-TextEncoding DetectEncoding(std::string_view first_bytes);
+// A byte-order mark first; else valid UTF-8 gives kUtf8; else kWindows1252.
+// A sequence cut by the end of `first_bytes` counts as valid unless they
+// are the whole file.
+TextEncoding DetectEncoding(std::string_view first_bytes, bool whole_file = false);
 
 // Length of the byte-order mark of `encoding` at the start of `bytes`, 0
 // when there is none (kWindows1252 has none; a UTF-8 file may carry one
@@ -37,6 +38,9 @@ int ByteOrderMarkLength(std::string_view bytes, TextEncoding encoding);
 QString DecodeUtf8OrWindows1252(std::string_view bytes);
 // Windows-1252 text.
 QString DecodeWindows1252(std::string_view bytes);
+// The same into *text, reusing its buffer.
+void DecodeUtf8OrWindows1252(std::string_view bytes, QString* text);
+void DecodeWindows1252(std::string_view bytes, QString* text);
 
 // The Windows-1252 byte of a character, -1 when the code page lacks it.
 int Windows1252Byte(char32_t character);
