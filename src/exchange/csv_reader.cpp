@@ -29,7 +29,7 @@ std::unique_ptr<QStringDecoder> Utf16Decoder(TextEncoding encoding) {
 }
 
 // UTF-16 bytes as the UTF-8 the quote rule reads.
-std::string TextBytes(std::string_view raw, QStringDecoder* utf16) {
+std::string Utf8OfUtf16(std::string_view raw, QStringDecoder* utf16) {
   const QString text = (*utf16)(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size())));
   return text.toStdString();
 }
@@ -38,7 +38,7 @@ std::string TextBytes(std::string_view raw, QStringDecoder* utf16) {
 std::string FileStartText(std::string_view raw, TextEncoding encoding) {
   raw.remove_prefix(ByteOrderMarkLength(raw, encoding));
   const auto utf16 = Utf16Decoder(encoding);
-  return utf16 ? TextBytes(raw, utf16.get()) : std::string(raw);
+  return utf16 ? Utf8OfUtf16(raw, utf16.get()) : std::string(raw);
 }
 
 // Control characters other than tab, line ends, form feed and the old
@@ -116,7 +116,7 @@ bool CsvReader::FillBlock() {
   const size_t mark = source.first ? ByteOrderMarkLength(bytes, dialect_.encoding) : 0;
   source.first = false;
   if (source.utf16) {
-    source.block = TextBytes(std::string_view(bytes).substr(mark), source.utf16.get());
+    source.block = Utf8OfUtf16(std::string_view(bytes).substr(mark), source.utf16.get());
   } else {
     source.pos = mark;
   }
