@@ -4,6 +4,7 @@
 
 #include "addressbook/database_names.h"
 #include "core/address_database.h"
+#include "core/import_marker.h"
 #include "core/messages.h"
 #include "core/recent_files.h"
 #include "core/tag_id.h"
@@ -50,6 +51,16 @@ bool AddressBook::OpenTable(const QString& path) {
                                    QStringLiteral(" * May be in use by another program or user"),
                                reason));
     return false;
+  }
+  // An import that was killed left its records without an index: the tags
+  // are made whole before anything reads them.
+  if (ImportWasInterrupted(path, env_)) {
+    QString error;
+    if (!RepairInterruptedImport(*table_, nullptr, &error, env_)) {
+      ShowInformation(WithReason(QStringLiteral("Unable to create index files"), error));
+      Close();
+      return false;
+    }
   }
   if (IsValidAddressIndex(*table_)) return true;
   if (AskYesNo(QStringLiteral("The index file for ") + path + QStringLiteral("\r") + QStringLiteral("\n") +

@@ -23,6 +23,21 @@ QString ToStoredLineBreaks(const QString& memo) {
   return text;
 }
 
+// The fields through `trimmed` (a field's text without trailing blanks),
+// the memo as `memo_text` gives it.
+template <typename Trimmed, typename MemoText>
+xbase::Status ReadFields(const Trimmed& trimmed, const MemoText& memo_text, AddressRecord* record) {
+  for (int i = 0; i < AddressRecord::kTextFieldCount; ++i) {
+    record->texts[i] = FromTable(trimmed(AddressRecord::TextFieldNames()[i]));
+  }
+  record->tag = FromTable(trimmed("TAG"));
+  std::string memo;
+  XBASE_RETURN_IF_ERROR(memo_text(&memo));
+  record->memo = FromTable(memo);
+  record->memo.replace(kStoredLineBreak, QStringLiteral("\n"));
+  return xbase::Status::OK();
+}
+
 }  // namespace
 
 const std::array<const char*, AddressRecord::kTextFieldCount>& AddressRecord::TextFieldNames() {
@@ -50,19 +65,19 @@ void AddressRecord::UpperCaseMiddleInitial() {
 }
 
 xbase::Status ReadAddressRecord(const xbase::Table& table, AddressRecord* record) {
-  for (int i = 0; i < AddressRecord::kTextFieldCount; ++i) {
-    record->texts[i] = FromTable(table.GetTrimString(AddressRecord::TextFieldNames()[i]));
-  }
-  record->tag = FromTable(table.GetTrimString("TAG"));
   // A record whose bytes could not be read reads as blank: say why
   // rather than show it so.
-  XBASE_RETURN_IF_ERROR(table.RecordStatus());
-  std::string memo;
-  xbase::Status s = table.GetMemo("MEMO", &memo);
-  if (!s.ok()) return s;
-  record->memo = FromTable(memo);
-  record->memo.replace(kStoredLineBreak, QStringLiteral("\n"));
-  return xbase::Status::OK();
+  return ReadFields([&table](const char* field) { return table.GetTrimString(field); },
+                    [&table](std::string* memo) {
+                      XBASE_RETURN_IF_ERROR(table.RecordStatus());
+                      return table.GetMemo("MEMO", memo);
+                    },
+                    record);
+}
+
+xbase::Status ReadAddressRecord(const xbase::Table& table, const xbase::Record& copied, AddressRecord* record) {
+  return ReadFields([&copied](const char* field) { return copied.GetTrimString(field); },
+                    [&table, &copied](std::string* memo) { return table.ReadMemo(copied, "MEMO", memo); }, record);
 }
 
 xbase::Status WriteAddressRecord(xbase::Table& table, const AddressRecord& record) {

@@ -33,6 +33,8 @@ struct AddressRecord {
 // The current record of `table`: text fields and tag without trailing
 // blanks, the memo with its line breaks as "\n".
 xbase::Status ReadAddressRecord(const xbase::Table& table, AddressRecord* record);
+// The same for a record copied from `table` with Table::Read.
+xbase::Status ReadAddressRecord(const xbase::Table& table, const xbase::Record& copied, AddressRecord* record);
 // Writes the text fields, the tag and the memo into the current record of `table`
 // (not committed). The memo is stored as given, lines ended by CR LF.
 xbase::Status WriteAddressRecord(xbase::Table& table, const AddressRecord& record);

@@ -1,11 +1,11 @@
-// vellumo-cli dump and count: the records a user sees, as CSV or a number.
+// vellumo-cli dump and count: the records a user sees, as comma-delimited
+// lines written as the export writes them, or a number.
 #include <ostream>
 #include <sstream>
 
 #include "arguments.h"
 #include "commands.h"
-#include "csv.h"
-#include "dbf_file.h"
+#include "exchange/csv_writer.h"
 #include "table_access.h"
 #include "xbase/codepage.h"
 
@@ -17,13 +17,7 @@ xbase::Status PrepareView(const Arguments& a, std::unique_ptr<xbase::Table>* tab
   XBASE_RETURN_IF_ERROR(OpenTable(a.positional[0], true, table));
   xbase::Table& t = **table;
   t.SetDeleted(!a.Has("all"));
-  if (a.HasValue("order")) {
-    int area = t.TagArea(a.Value("order"));
-    if (area == 0) {
-      return xbase::Status::NotFound("the table has no tag named " + a.Value("order"));
-    }
-    XBASE_RETURN_IF_ERROR(t.SetOrder(area));
-  }
+  if (a.HasValue("order")) XBASE_RETURN_IF_ERROR(SetOrderByTag(t, a.Value("order")));
   if (a.HasValue("filter")) {
     XBASE_RETURN_IF_ERROR(t.SetFilter(xbase::Utf8ToWindows1252(a.Value("filter"))));
   }
@@ -32,7 +26,7 @@ xbase::Status PrepareView(const Arguments& a, std::unique_ptr<xbase::Table>* tab
 
 std::string ValueOf(xbase::Table& t, const xbase::FieldDef& f, xbase::Status* status) {
   std::string value;
-  if (xbase::DbfFile::IsMemoField(f)) {
+  if (xbase::IsMemoField(f)) {
     *status = t.GetMemo(f.name, &value);
   } else {
     value = t.GetString(f.name);
@@ -67,16 +61,16 @@ int DumpCommand(const Words& args, std::ostream& out, std::ostream& err) {
   } else {
     fields = table->schema().fields();
   }
-  CsvRow header;
+  std::vector<std::string> header;
   for (const xbase::FieldDef& f : fields) header.push_back(f.name);
-  out << CsvLine(header);
+  out << vellumo::DelimitedLine(header);
   for (; s.ok() && !table->Eof(); s = table->Skip(1)) {
-    CsvRow row;
+    std::vector<std::string> row;
     for (const xbase::FieldDef& f : fields) {
       row.push_back(ValueOf(*table, f, &s));
       if (!s.ok()) return Fail(err, s.WithContext("record " + std::to_string(table->RecNo())));
     }
-    out << CsvLine(row);
+    out << vellumo::DelimitedLine(row);
   }
   if (!s.ok()) return Fail(err, s);
   return kExitOk;

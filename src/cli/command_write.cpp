@@ -3,8 +3,8 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "csv.h"
-#include "dbf_file.h"
+#include "exchange/csv_reader.h"
+#include "exchange/transliterate.h"
 #include "table_access.h"
 #include "xbase/codepage.h"
 
@@ -14,11 +14,35 @@ namespace {
 // Rows appended between commits.
 constexpr size_t kCommitEvery = 1000;
 
+// A record's texts in the table's code page.
+using Row = std::vector<std::string>;
+
+// Splits the file into its header and rows. Blank lines are skipped; a
+// record the reader had to cut (too long, or a quote never closed) is
+// refused, so that nothing is stored shortened.
+xbase::Status ReadRows(std::string_view text, std::vector<Row>* rows) {
+  vellumo::CsvDialect dialect;
+  dialect.encoding = vellumo::DetectEncoding(text.substr(0, 64 * 1024));
+  for (const vellumo::CsvRecord& record : vellumo::SplitCsvText(text, dialect)) {
+    const std::string where = "line " + std::to_string(record.line);
+    if (record.open_quote) return xbase::Status::InvalidArgument(where + ": a quoted field is never closed");
+    if (record.cut || record.fields_cut > 0) {
+      return xbase::Status::InvalidArgument(where + " is longer than " + std::to_string(vellumo::kMaxLineChars) +
+                                            " characters or has a field longer than " +
+                                            std::to_string(vellumo::kMaxFieldChars));
+    }
+    if (record.fields.size() == 1 && record.fields[0].isEmpty()) continue;
+    Row row;
+    for (const QString& field : record.fields) row.push_back(vellumo::ToStoredText(field).bytes);
+    rows->push_back(std::move(row));
+  }
+  return xbase::Status::OK();
+}
+
 // Checks that every value fits its field before anything is written, so a
 // bad file changes nothing.
 xbase::Status ValidateRows(const xbase::Schema& schema, const std::vector<int>& columns,
-                           const std::vector<CsvRow>& rows) {
-  std::string scratch(schema.record_length(), ' ');
+                           const std::vector<Row>& rows) {
   for (size_t r = 1; r < rows.size(); ++r) {
     if (rows[r].size() != columns.size()) {
       return xbase::Status::InvalidArgument("row " + std::to_string(r + 1) + " has " +
@@ -27,8 +51,8 @@ xbase::Status ValidateRows(const xbase::Schema& schema, const std::vector<int>& 
     }
     for (size_t c = 0; c < columns.size(); ++c) {
       const xbase::FieldDef& f = schema.field(static_cast<size_t>(columns[c]));
-      if (xbase::DbfFile::IsMemoField(f)) continue;
-      xbase::Status s = xbase::DbfFile::StoreText(f, xbase::Utf8ToWindows1252(rows[r][c]), scratch.data());
+      if (xbase::IsMemoField(f)) continue;
+      xbase::Status s = xbase::CheckFieldText(f, rows[r][c]);
       if (!s.ok()) return s.WithContext("row " + std::to_string(r + 1) + ", field " + f.name);
     }
   }
@@ -70,8 +94,8 @@ int AppendCommand(const Words& args, std::ostream& out, std::ostream& err) {
   std::string text;
   s = ReadFile(a.positional[1], &text);
   if (!s.ok()) return Fail(err, s);
-  std::vector<CsvRow> rows;
-  s = ParseCsv(text, &rows);
+  std::vector<Row> rows;
+  s = ReadRows(text, &rows);
   if (!s.ok()) return Fail(err, s.WithContext(a.positional[1]));
   if (rows.empty()) return Fail(err, a.positional[1] + " has no header line");
 
@@ -81,7 +105,7 @@ int AppendCommand(const Words& args, std::ostream& out, std::ostream& err) {
   std::vector<int> columns;
   for (const std::string& name : rows[0]) {
     int i = table->FieldIndex(name);
-    if (i < 0) return Fail(err, "the table has no field named \"" + name + "\"");
+    if (i < 0) return Fail(err, "the table has no field named \"" + xbase::Windows1252ToUtf8(name) + "\"");
     columns.push_back(i);
   }
   s = ValidateRows(table->schema(), columns, rows);
@@ -90,7 +114,7 @@ int AppendCommand(const Words& args, std::ostream& out, std::ostream& err) {
     s = table->AppendBlank();
     for (size_t c = 0; c < columns.size() && s.ok(); ++c) {
       const xbase::FieldDef& f = table->schema().field(static_cast<size_t>(columns[c]));
-      s = table->Replace(f.name, xbase::Utf8ToWindows1252(rows[r][c]));
+      s = table->Replace(f.name, rows[r][c]);
     }
     if (s.ok() && r % kCommitEvery == 0) s = table->Commit();
   }

@@ -28,6 +28,8 @@ int CountCommand(const Words& args, std::ostream& out, std::ostream& err);
 int IndexCommand(const Words& args, std::ostream& out, std::ostream& err);
 int SeekCommand(const Words& args, std::ostream& out, std::ostream& err);
 int AppendCommand(const Words& args, std::ostream& out, std::ostream& err);
+int ImportCommand(const Words& args, std::ostream& out, std::ostream& err);
+int ExportCommand(const Words& args, std::ostream& out, std::ostream& err);
 int CheckCommand(const Words& args, std::ostream& out, std::ostream& err);
 int PackCommand(const Words& args, std::ostream& out, std::ostream& err);
 int CreateCommand(const Words& args, std::ostream& out, std::ostream& err);

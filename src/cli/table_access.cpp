@@ -32,6 +32,12 @@ xbase::Status OpenTable(const std::string& path, bool read_only,
   return xbase::Table::Open(path, options, table);
 }
 
+xbase::Status SetOrderByTag(xbase::Table& table, const std::string& name) {
+  const int area = table.TagArea(name);
+  if (area == 0) return xbase::Status::InvalidArgument("the table has no tag named " + name);
+  return table.SetOrder(area);
+}
+
 xbase::Status ReadFile(const std::string& path, std::string* contents) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return xbase::Status::IOError("cannot open " + path);
@@ -65,6 +71,17 @@ void ShowProgress(const std::string& text) {
   std::fprintf(stderr, "\r%s", text.c_str());
   std::fflush(stderr);
   progress_drawn = true;
+}
+
+void ShowPercent(const std::string& what, int percent) {
+  static const bool terminal = isatty(STDERR_FILENO);
+  if (!terminal) return;
+  static std::string last;
+  char line[64];
+  std::snprintf(line, sizeof line, "%-24s %3d%%", what.c_str(), percent);
+  if (last == line) return;
+  last = line;
+  ShowProgress(line);
 }
 
 void EndProgress() {

@@ -1,6 +1,7 @@
 // Address database files: creation, opening, the index check and rebuild.
 #include "core/address_database.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/address_layout.h"
@@ -11,23 +12,31 @@ namespace {
 
 xbase::Env* EnvOrDefault(xbase::Env* env) { return env != nullptr ? env : xbase::Env::Default(); }
 
-// Removes the table's index file, closing it first.
-xbase::Status RemoveIndexFile(xbase::Table& table, xbase::Env* env) {
+const QString kNoIndexFiles = QStringLiteral("Unable to create index files");
+const QString kFileCreationFailed = QStringLiteral("File creation failed");
+
+}  // namespace
+
+xbase::Status RemoveAddressIndexFile(xbase::Table& table, xbase::Env* env) {
+  env = EnvOrDefault(env);
   const std::string index = table.IndexName();
   XBASE_RETURN_IF_ERROR(table.CloseIndexes());
   if (index.empty() || !env->FileExists(index)) return xbase::Status::OK();
   return env->RemoveFile(index);
 }
 
-xbase::Status RemoveIndexAndCreateTags(xbase::Table& table, xbase::Env* env) {
-  XBASE_RETURN_IF_ERROR(RemoveIndexFile(table, env));
-  return table.IndexTags(AddressTags());
+xbase::Status RecreateAddressTags(xbase::Table& table, xbase::Env* env) {
+  XBASE_RETURN_IF_ERROR(RemoveAddressIndexFile(table, env));
+  // A few tags at a time: the engine holds the keys of every tag of a call
+  // at once, which for a million records of all 26 tags passes a gigabyte.
+  constexpr size_t kTagsPerBuild = 2;
+  const std::vector<xbase::TagSpec>& tags = AddressTags();
+  for (size_t first = 0; first < tags.size(); first += kTagsPerBuild) {
+    const size_t end = std::min(tags.size(), first + kTagsPerBuild);
+    XBASE_RETURN_IF_ERROR(table.IndexTags(std::vector<xbase::TagSpec>(tags.begin() + first, tags.begin() + end)));
+  }
+  return xbase::Status::OK();
 }
-
-const QString kNoIndexFiles = QStringLiteral("Unable to create index files");
-const QString kFileCreationFailed = QStringLiteral("File creation failed");
-
-}  // namespace
 
 QStringList AddressFieldNames() {
   QStringList names;
@@ -71,7 +80,7 @@ bool CreateAddressDatabase(const QString& path, const FieldLengths& lengths, con
 
 bool CreateAddressIndexTags(xbase::Table& table, const xbase::ProgressHook& progress, xbase::Env* env) {
   if (progress) table.SetProgressHook(progress);
-  const xbase::Status s = RemoveIndexAndCreateTags(table, EnvOrDefault(env));
+  const xbase::Status s = RecreateAddressTags(table, env);
   if (!s.ok()) {
     ShowInformation(WithReason(kNoIndexFiles, s));
     return false;
@@ -132,9 +141,9 @@ int RebuildGauge::Report(int percent) {
   }
   if (percent > last_) total_ += percent - last_;
   last_ = percent;
-  // Each tag adds up to 100 to the total; over 21 the gauge fills before
-  // the last of the 26 tags and then stays full.
-  position_ = std::min(100, static_cast<int>(std::lround(total_ / 21.0)));
+  // Each tag adds up to 100 to the total; over 21 (or 18) the gauge fills
+  // before the last of the 26 tags and then stays full.
+  position_ = total_ == 0 ? 0 : std::min(100, static_cast<int>(std::lround(total_ / static_cast<double>(divisor_))));
   return position_;
 }
 
@@ -148,7 +157,7 @@ bool RebuildAddressDatabase(xbase::Table& table, const std::function<void(const 
     if (gauge) gauge(position);
   };
   tell(QStringLiteral("Cleaning out old deleted records"));
-  xbase::Status s = RemoveIndexFile(table, EnvOrDefault(env));
+  xbase::Status s = RemoveAddressIndexFile(table, env);
   if (!s.ok()) {
     ShowInformation(WithReason(kNoIndexFiles, s));
     return false;

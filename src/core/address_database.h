@@ -41,11 +41,22 @@ QStringList AddressFieldNames();
 // All 26 tags are present.
 bool IsValidAddressIndex(const xbase::Table& table);
 
+// Closes the table's index and deletes its file, when it has one.
+xbase::Status RemoveAddressIndexFile(xbase::Table& table, xbase::Env* env = nullptr);
+// Recreates the 26 tags of an open address table after removing its index
+// file; the engine's reason on failure, nothing told to the user.
+xbase::Status RecreateAddressTags(xbase::Table& table, xbase::Env* env = nullptr);
+
 // Tells how far a rebuild has got, in the gauge's terms: while packing, the
 // reported percentage; while indexing, a running total of each tag's rise
-// divided by 21, at most 100.
+// divided by the rule's divisor (21 for "Reindex", 18 after an import),
+// rounded, at most 100.
 class RebuildGauge {
  public:
+  static constexpr int kReindexDivisor = 21;
+  static constexpr int kImportDivisor = 18;
+  explicit RebuildGauge(int divisor = kReindexDivisor) : divisor_(divisor) {}
+
   void StartPacking();
   void StartIndexing();
   // Takes a report from the engine; returns the gauge's new position.
@@ -53,6 +64,7 @@ class RebuildGauge {
   int position() const { return position_; }
 
  private:
+  int divisor_;
   bool indexing_ = false;
   int last_ = 0;
   int total_ = 0;

@@ -44,14 +44,21 @@ TEST(MainCommandTableTest, CaptionsAndShortcutsAreUnique) {
 
 TEST(MainCommandTableTest, CommandsWithoutTheirWindowStayDisabledInEveryState) {
   CommandState everything_on;
-  for (bool CommandState::*flag : {&CommandState::letters, &CommandState::export_records, &CommandState::import_dbf,
-                                   &CommandState::import_ascii}) {
+  for (bool CommandState::*flag : {&CommandState::letters, &CommandState::utilities_menu}) {
     everything_on.*flag = true;
   }
-  EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kExport), everything_on));
+  EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kConvertCase), everything_on));
   EXPECT_FALSE(ButtonEnabled(MainCommandFor(MainCommand::kPrintLetters), everything_on));
-  EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kImportDbf), everything_on));
   EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kPrintCurrentRecord), CommandState{}));
+}
+
+TEST(MainCommandTableTest, ExportFollowsTheBrowseStateAndTheOlderImportsAreAlwaysOffered) {
+  CommandState browsing;
+  browsing.export_records = true;
+  EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kExport), browsing));
+  EXPECT_FALSE(MenuItemEnabled(MainCommandFor(MainCommand::kExport), CommandState{}));
+  EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kImportVersion1), CommandState{}));
+  EXPECT_TRUE(MenuItemEnabled(MainCommandFor(MainCommand::kImportVersion2), CommandState{}));
 }
 
 TEST(MainCommandTableTest, TheLabelsButtonFollowsTheBrowseState) {

@@ -60,7 +60,8 @@ TEST_F(CommandsTest, AppendDumpRoundTripsUtf8AndMemos) {
   AppendPeople();
   ASSERT_EQ(Run(DumpCommand, {table_, "--fields", "lname,notes"}), 0) << err_.str();
   EXPECT_EQ(out_.str(),
-            "LNAME,NOTES\nSmith,\"likes, commas\"\nÅngström,\nsmithers,x\nJones,\n");
+            "\"LNAME\",\"NOTES\"\r\n\"Smith\",\"likes, commas\"\r\n\"Ångström\",\"\"\r\n"
+            "\"smithers\",\"x\"\r\n\"Jones\",\"\"\r\n");
 }
 
 TEST_F(CommandsTest, IndexSeekCountAndCheck) {
@@ -78,7 +79,7 @@ TEST_F(CommandsTest, IndexSeekCountAndCheck) {
   ASSERT_EQ(Run(CountCommand, {table_, "--filter", "UPPER(LNAME)=\"SMITH\""}), 0);
   EXPECT_EQ(out_.str(), "2\n");
   ASSERT_EQ(Run(DumpCommand, {table_, "--order", "AGE", "--fields", "AGE"}), 0);
-  EXPECT_EQ(out_.str(), "AGE\n7\n12\n40\n99\n");
+  EXPECT_EQ(out_.str(), "\"AGE\"\r\n\"7\"\r\n\"12\"\r\n\"40\"\r\n\"99\"\r\n");
   ASSERT_EQ(Run(CheckCommand, {table_}), 0) << err_.str();
   ASSERT_EQ(Run(InfoCommand, {table_}), 0);
   EXPECT_NE(out_.str().find("Records: 4"), std::string::npos) << out_.str();

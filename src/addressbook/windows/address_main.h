@@ -10,6 +10,7 @@
 
 #include "addressbook/address_book.h"
 #include "addressbook/windows/main_commands.h"
+#include "exchange/older_import.h"
 
 class QAction;
 class QCheckBox;
@@ -150,10 +151,19 @@ class TAddressMain : public QMainWindow {
   void PrintCurrentRecordCommand();
   // (address_main_labels.cpp)
   void PrintLabelsCommand();
+  // ---- Imports (address_main_import.cpp).
+  void ConnectImportCommands();
+  // Lends the database to an import window of type Window and takes it
+  // back afterwards.
+  template <typename Window>
+  void ImportInto();
   void SearchMemo();
   void FindNextInMemo();
   void RunMemoSearch(const QString& text, bool from_start);
   void ShowGettingStarted();
+  // ---- Export and the older-file imports (address_main_exchange.cpp).
+  void ExportCommand();
+  void ImportOlderCommand(OlderVersion version);
   // ---- Filter and preferences (address_main_filter.cpp).
   void SetFilterCommand();
   void SaveFilterCommand();

@@ -103,9 +103,13 @@ void TAddressMain::ConnectCommands() {
   OnCommand(M::kClearTags, &TAddressMain::ClearTags);
   OnCommand(M::kPrintCurrentRecord, &TAddressMain::PrintCurrentRecordCommand);
   OnCommand(M::kPrintLabels, &TAddressMain::PrintLabelsCommand);
+  ConnectImportCommands();
   OnCommand(M::kTagAll, &TAddressMain::TagAll);
   OnCommand(M::kRebuildIndexes, &TAddressMain::RebuildIndexes);
   OnCommand(M::kRebuildSystemIndexes, &TAddressMain::RebuildSystemIndexes);
+  OnCommand(M::kExport, &TAddressMain::ExportCommand);
+  OnCommand(M::kImportVersion1, [this] { ImportOlderCommand(OlderVersion::k1x); });
+  OnCommand(M::kImportVersion2, [this] { ImportOlderCommand(OlderVersion::k2x); });
   OnCommand(M::kExit, &QWidget::close);
   OnCommand(M::kFirst, [this] { Navigate(&AddressBook::First); });
   OnCommand(M::kPrevious, [this] { Navigate(&AddressBook::Previous); });

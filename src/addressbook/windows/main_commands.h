@@ -15,7 +15,7 @@ namespace vellumo {
 enum class MainCommand {
   // File menu and the top bar.
   kNewDatabase, kOpenDatabase, kBrowse, kSearch,
-  kImportDbf, kImportAscii, kImportVersion1, kImportVersion2, kExport,
+  kImportDbf, kImportAscii, kImportVCard, kImportVersion1, kImportVersion2, kExport,
   kSetFilter, kClearFilter, kSaveFilter, kRestoreFilter, kClearTags, kTagAll,
   kRebuildIndexes, kRebuildSystemIndexes, kPreferences, kWhatsThisMode,
   // Edit menu (hidden; the edits act through their own shortcuts).

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "xbase/status.h"
+
 namespace xbase {
 
 // Field type letters as stored in the DBF field descriptor.
@@ -37,6 +39,17 @@ struct FieldDef {
 
   bool operator==(const FieldDef&) const = default;
 };
+
+// Whether the field holds a memo block number (M, G, P, W, and the 10-byte B
+// of dBASE IV) rather than its value.
+bool IsMemoField(const FieldDef& field);
+
+// Whether `value` (in the table's code page) can be stored into a C, N, F, L
+// or D field: InvalidArgument naming the field when it does not suit the
+// type or a number does not fit the width, NotSupported for other types.
+// Text longer than a character field is acceptable (it is cut). Nothing is
+// written, so callers can check a whole file before changing a table.
+Status CheckFieldText(const FieldDef& field, std::string_view value);
 
 // The fields of a table with their offsets, and lookup by name.
 class Schema {
