@@ -2,6 +2,7 @@
 #include "envelopes/default_envelope_design.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "design/model/design_units.h"

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "design/model/data_panel.h"
 #include "envelopes/feed_method.h"
