@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "design/model/record_source.h"
+#include "labels/printing/design_binding.h"
 #include "labels/printing/label_feed.h"
 #include "printing/drawing_styles.h"
 #include "xbase/table.h"
@@ -20,26 +21,6 @@ void SetSeparatorStyle(TBaseReport& report) {
   report.SetPen(Qt::black, psSolid, pmCopy, -1);
   report.SetFont(QStringLiteral("Arial"), 8);
 }
-
-// Puts the page's printing mode and record binding back when the run ends.
-class DesignBinding {
- public:
-  DesignBinding(design::TGLabelPanel& page, const design::RecordSource& record)
-      : page_(page), was_printing_(page.Printing) {
-    page_.SetRecord(&record);
-    page_.Printing = true;
-  }
-  ~DesignBinding() {
-    page_.Printing = was_printing_;
-    page_.SetRecord(nullptr);
-  }
-  DesignBinding(const DesignBinding&) = delete;
-  DesignBinding& operator=(const DesignBinding&) = delete;
-
- private:
-  design::TGLabelPanel& page_;
-  bool was_printing_;
-};
 
 // The sheet position the run stands on: advanced cell by cell, row by
 // row, a new page after the last cell of a sheet.

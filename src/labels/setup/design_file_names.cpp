@@ -1,4 +1,4 @@
-// Naming and finding label design files.
+// Naming and finding design files.
 #include "labels/setup/design_file_names.h"
 
 namespace vellumo {
@@ -8,8 +8,10 @@ constexpr size_t kDesignFileNameLimit = 12;
 constexpr int kFirstNumber = 100001;
 constexpr int kLastNumber = 199999;
 
-// "BIN" + the number without its leading 1 + ".L".
-std::string NameOf(int number) { return "BIN" + std::to_string(number).substr(1) + ".L"; }
+// "BIN" + the number without its leading 1 + the extension.
+std::string NameOf(int number, std::string_view extension) {
+  return "BIN" + std::to_string(number).substr(1) + std::string(extension);
+}
 
 }  // namespace
 
@@ -29,18 +31,19 @@ bool DesignFileExists(xbase::Env* env, const std::string& sysdata_dir, std::stri
   return IsDesignFileName(name) && env->FileExists(DesignFilePath(sysdata_dir, name));
 }
 
-xbase::Status NextDesignFileName(const std::string& sysdata_dir, std::string* name, xbase::Env* env) {
+xbase::Status NextDesignFileName(const std::string& sysdata_dir, std::string* name, xbase::Env* env,
+                                 std::string_view extension) {
   if (env == nullptr) env = xbase::Env::Default();
   for (int number = kFirstNumber; number <= kLastNumber; ++number) {
-    std::string candidate = NameOf(number);
+    std::string candidate = NameOf(number, extension);
     if (!env->FileExists(DesignFilePath(sysdata_dir, candidate))) {
       *name = std::move(candidate);
       return xbase::Status::OK();
     }
   }
-  return xbase::Status::InvalidArgument("There is no free name left for a label design in " + sysdata_dir +
-                                        ": every name from " + NameOf(kFirstNumber) + " to " +
-                                        NameOf(kLastNumber) + " is taken");
+  return xbase::Status::InvalidArgument("There is no free name left for a design in " + sysdata_dir +
+                                        ": every name from " + NameOf(kFirstNumber, extension) + " to " +
+                                        NameOf(kLastNumber, extension) + " is taken");
 }
 
 }  // namespace vellumo

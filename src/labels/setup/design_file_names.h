@@ -1,5 +1,6 @@
-// The files in sysdata that hold label designs: "BIN" + five digits + ".L",
-// the first free number taken for a new design.
+// The files in sysdata that hold designs: "BIN" + five digits + the kind's
+// extension (".L" labels, ".E" envelopes), the first free number taken for
+// a new design.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "xbase/status.h"
 
 namespace vellumo {
+
+inline constexpr std::string_view kLabelDesignExtension = ".L";
 
 // Whether `name` can be a design file's name: not empty, at most 12
 // characters, no directory part. Names read from a set-up row that are
@@ -24,8 +27,10 @@ bool DesignFileExists(xbase::Env* env, const std::string& sysdata_dir, std::stri
 
 // Finds the name for a new design: the numbers 100001, 100002, ... 199999
 // are tried in turn and the last five digits of the first whose file does
-// not exist are taken (BIN00001.L, BIN00002.L, ...). InvalidArgument
-// when every name is taken. `env` is Env::Default() when null.
-xbase::Status NextDesignFileName(const std::string& sysdata_dir, std::string* name, xbase::Env* env = nullptr);
+// not exist are taken, with the extension (BIN00001.L, BIN00002.L, ...).
+// InvalidArgument when every name is taken. `env` is Env::Default() when
+// null.
+xbase::Status NextDesignFileName(const std::string& sysdata_dir, std::string* name, xbase::Env* env = nullptr,
+                                 std::string_view extension = kLabelDesignExtension);
 
 }  // namespace vellumo
