@@ -85,7 +85,10 @@ TEST_F(CsvReaderTest, AnOpenQuoteTakesTheRestOfTheFileAsOneCutRecord) {
 TEST_F(CsvReaderTest, BinaryFilesAreNotText) {
   QString error;
   std::unique_ptr<CsvReader> reader;
-  const std::string picture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+  // The opening bytes of a PNG file; their length is counted, since the
+  // NUL bytes inside end the literal for a plain constructor.
+  constexpr char kPngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+  const std::string picture(kPngStart, sizeof kPngStart - 1);
   EXPECT_FALSE(CsvReader::Open(files_.Write("photo.png", picture), CsvDialect{}, &reader, &error));
   EXPECT_EQ(error, QStringLiteral("photo.png is not a text file"));
 
