@@ -22,7 +22,7 @@ void PrintHelp(std::ostream& out) {
 // Drawing needs fonts, hence a GUI application, which draws off screen
 // unless QT_QPA_PLATFORM names a platform.
 bool Draws(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] == "labels") return true;
+  if (!args.empty() && (args[0] == "labels" || args[0] == "envelopes")) return true;
   return args.size() >= 2 && args[0] == "design" && args[1] == "render";
 }
 
