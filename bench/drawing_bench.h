@@ -1,8 +1,9 @@
 // Shared steps of the benchmarks that print into PDF files: a work folder
 // of the run under the system's temporary folder, a generated address
-// database to print from, and the main that runs
-// Google Benchmark in an offscreen GUI application (drawing needs fonts)
-// and removes the work folder afterwards.
+// database to print from, and the main that runs Google Benchmark in an
+// offscreen GUI application (drawing needs fonts), with the memory kept
+// between pages as vellumo-cli keeps it, and removes the work folder
+// afterwards.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 
 #include "address_generator.h"
 #include "core/address_database.h"
+#include "pdf_job.h"
 #include "xbase/table.h"
 
 namespace bench {
@@ -43,6 +45,7 @@ inline void MakeAddressDatabase(const std::string& path, uint32_t shown) {
 
 inline int RunDrawingBenchmarks(int argc, char** argv, const std::string& work_directory) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  cli::KeepMemoryBetweenPages();
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands.h"
+#include "pdf_job.h"
 
 namespace cli {
 namespace {
@@ -28,6 +29,7 @@ bool Draws(const std::vector<std::string>& args) {
 
 std::unique_ptr<QCoreApplication> NewApplication(int& argc, char** argv, bool draws) {
   if (!draws) return std::make_unique<QCoreApplication>(argc, argv);
+  KeepMemoryBetweenPages();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   return std::make_unique<QGuiApplication>(argc, argv);
 }
