@@ -39,7 +39,9 @@ void Summarise(const vellumo::EnvelopeRunTally& tally, const vellumo::EnvelopePa
 std::optional<vellumo::EnvelopePage> PageOf(const EnvelopeRequest& request, int envelope,
                                             const vellumo::FeedMethod& feed) {
   if (request.paper == 0) return vellumo::EnvelopeItselfPage(envelope, feed);
-  return vellumo::PaperPage(request.paper, request.landscape.value_or(feed.landscape));
+  std::optional<vellumo::EnvelopePage> page = vellumo::PaperPage(envelope, feed, request.paper);
+  if (page && request.landscape) page->landscape = *request.landscape;
+  return page;
 }
 
 int Print(const EnvelopeRequest& request, EnvelopeSource& source, xbase::Table& table, std::ostream& out,

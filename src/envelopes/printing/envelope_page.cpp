@@ -27,21 +27,22 @@ QSizeF InchesOf(const QPageSize& size) {
 
 }  // namespace
 
-std::optional<EnvelopePage> EnvelopeItselfPage(int number, const FeedMethod& feed) {
-  const EnvelopeSize* size = FindEnvelopeSize(number);
-  if (size == nullptr) return std::nullopt;
-  EnvelopePage page;
-  page.paper_number = number;
-  page.paper = Upright(size->paper);
-  page.landscape = EnvelopePageLandscape(feed, size->paper, page.paper);
-  return page;
+EnvelopePage EnvelopePageOnPaper(int envelope_number, const FeedMethod& feed, int paper_number, QSizeF paper) {
+  const QSizeF upright = Upright(paper);
+  return {paper_number, upright, EnvelopePageLandscape(feed, EnvelopePaperSize(envelope_number), upright)};
 }
 
-std::optional<EnvelopePage> PaperPage(int paper_number, bool landscape) {
+std::optional<EnvelopePage> EnvelopeItselfPage(int envelope_number, const FeedMethod& feed) {
+  const EnvelopeSize* size = FindEnvelopeSize(envelope_number);
+  if (size == nullptr) return std::nullopt;
+  return EnvelopePageOnPaper(envelope_number, feed, envelope_number, size->paper);
+}
+
+std::optional<EnvelopePage> PaperPage(int envelope_number, const FeedMethod& feed, int paper_number) {
   if (paper_number == kCustomPaper) return std::nullopt;
   const QPageSize size = PaperSize(paper_number, Length(), Length());
   if (!size.isValid()) return std::nullopt;
-  return EnvelopePage{paper_number, Upright(InchesOf(size)), landscape};
+  return EnvelopePageOnPaper(envelope_number, feed, paper_number, InchesOf(size));
 }
 
 PageMetrics EnvelopePageMetrics(const EnvelopePage& page) {

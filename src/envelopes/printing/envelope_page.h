@@ -24,13 +24,21 @@ struct EnvelopePage {
   bool operator==(const EnvelopePage&) const = default;
 };
 
-// The envelope of size `number` as the page, turned as EnvelopePageLandscape
-// says; nullopt for a number no envelope has.
-std::optional<EnvelopePage> EnvelopeItselfPage(int number, const FeedMethod& feed);
+// The page when the printer holds paper number `paper_number`, `paper`
+// inches upright, for an envelope of size `envelope_number`: turned so
+// that it is the envelope when the paper is the envelope, else as the feed
+// method's orientation says (EnvelopePageLandscape).
+EnvelopePage EnvelopePageOnPaper(int envelope_number, const FeedMethod& feed, int paper_number, QSizeF paper);
 
-// The paper of printer paper number `paper_number`, landscape or not;
-// nullopt for a number that names no paper.
-std::optional<EnvelopePage> PaperPage(int paper_number, bool landscape);
+// The envelope itself as the paper, as on the built-in PDF printer: its
+// own paper number and true size, lying as its design does whatever the
+// feed. Nullopt for a number no envelope has.
+std::optional<EnvelopePage> EnvelopeItselfPage(int envelope_number, const FeedMethod& feed);
+
+// The paper of printer paper number `paper_number` (1 letter, 5 legal,
+// 9 A4 ..., at its exact size) for the envelope, as EnvelopePageOnPaper.
+// Nullopt for a number that names no paper.
+std::optional<EnvelopePage> PaperPage(int envelope_number, const FeedMethod& feed, int paper_number);
 
 // The metrics of a job on `page`: the page in its orientation, drawn on
 // whole (no unprintable strips).

@@ -41,16 +41,17 @@ TEST(EnvelopePageTest, AnUprightEnvelopeStaysUpright) {
   ExpectSize(b6->Size(), 125 / 25.4, 176 / 25.4);
 }
 
-TEST(EnvelopePageTest, PaperIsTakenAtItsExactSizeInTheOrientationAsked) {
-  const std::optional<EnvelopePage> letter = PaperPage(1, true);
+TEST(EnvelopePageTest, OtherPaperIsTurnedAsTheFeedSaysAtItsExactSize) {
+  const std::optional<EnvelopePage> letter = PaperPage(20, kLandscapeFeed, 1);
   ASSERT_TRUE(letter.has_value());
+  EXPECT_EQ(letter->paper_number, 1);
   ExpectSize(letter->paper, 8.5, 11);
   ExpectSize(letter->Size(), 11, 8.5);
-  const std::optional<EnvelopePage> legal = PaperPage(5, false);
+  const std::optional<EnvelopePage> legal = PaperPage(20, kPortraitFeed, 5);
   ASSERT_TRUE(legal.has_value());
   ExpectSize(legal->Size(), 8.5, 14);
   // A4 by its millimetres, not by inches rounded to hundredths.
-  const std::optional<EnvelopePage> a4 = PaperPage(9, true);
+  const std::optional<EnvelopePage> a4 = PaperPage(27, kLandscapeFeed, 9);
   ASSERT_TRUE(a4.has_value());
   ExpectSize(a4->Size(), 297 / 25.4, 210 / 25.4);
   // The job draws on the page as turned, on the whole of it.
@@ -60,12 +61,26 @@ TEST(EnvelopePageTest, PaperIsTakenAtItsExactSizeInTheOrientationAsked) {
   EXPECT_EQ(metrics.UnprintableInches(), QMarginsF());
 }
 
+TEST(EnvelopePageTest, APrinterHoldingTheEnvelopeGetsItTurnedAsTheDesignLies) {
+  // A driver that took the #10 paper reports it upright or across; a
+  // portrait feed would otherwise print the design across a standing
+  // envelope.
+  for (const QSizeF reported : {QSizeF(4.125, 9.5), QSizeF(9.5, 4.125)}) {
+    const EnvelopePage page = EnvelopePageOnPaper(20, kPortraitFeed, 20, reported);
+    ExpectSize(page.paper, 4.125, 9.5);
+    EXPECT_TRUE(page.landscape);
+  }
+  // Letter on a printer asked for an envelope it does not have: the feed's.
+  EXPECT_FALSE(EnvelopePageOnPaper(20, kPortraitFeed, 1, QSizeF(8.5, 11)).landscape);
+  EXPECT_TRUE(EnvelopePageOnPaper(20, kLandscapeFeed, 1, QSizeF(8.5, 11)).landscape);
+}
+
 TEST(EnvelopePageTest, NumbersThatNameNoPaperGiveNoPage) {
   EXPECT_FALSE(EnvelopeItselfPage(24, kLandscapeFeed).has_value());
   EXPECT_FALSE(EnvelopeItselfPage(1, kLandscapeFeed).has_value()) << "letter is no envelope";
-  EXPECT_FALSE(PaperPage(kCustomPaper, false).has_value());
-  EXPECT_FALSE(PaperPage(-3, false).has_value());
-  EXPECT_FALSE(PaperPage(100000, false).has_value());
+  EXPECT_FALSE(PaperPage(20, kLandscapeFeed, kCustomPaper).has_value());
+  EXPECT_FALSE(PaperPage(20, kLandscapeFeed, -3).has_value());
+  EXPECT_FALSE(PaperPage(20, kLandscapeFeed, 100000).has_value());
 }
 
 }  // namespace
