@@ -11,18 +11,15 @@
 //   label_print_bench [Google Benchmark flags]      (draws offscreen)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "address_generator.h"
-#include "core/address_database.h"
+#include "drawing_bench.h"
 #include "label_request.h"
 #include "label_selection.h"
 #include "label_source.h"
@@ -36,11 +33,7 @@
 namespace {
 
 std::string WorkDirectory() {
-  static const std::string dir = [] {
-    const auto path = std::filesystem::temp_directory_path() / ("label_print_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path.string();
-  }();
+  static const std::string dir = bench::MakeWorkDirectory("label_print_bench");
   return dir;
 }
 
@@ -51,13 +44,7 @@ const std::string& Database(uint32_t labels) {
   auto [it, inserted] = made.try_emplace(labels);
   if (inserted) {
     it->second = WorkDirectory() + "/ADDR" + std::to_string(labels) + ".DBF";
-    const uint32_t records = labels + labels / 49 + 1;
-    std::unique_ptr<xbase::Table> table;
-    if (!bench::GenerateAddressTable(it->second, records, 42).ok() ||
-        !cli::OpenTable(it->second, false, &table).ok() || !vellumo::CreateAddressIndexTags(*table)) {
-      std::fprintf(stderr, "cannot make %s\n", it->second.c_str());
-      std::exit(1);
-    }
+    bench::MakeAddressDatabase(it->second, labels);
   }
   return it->second;
 }
@@ -174,12 +161,4 @@ BENCHMARK(BM_Presorted5160)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(WorkDirectory());
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunDrawingBenchmarks(argc, argv, WorkDirectory()); }

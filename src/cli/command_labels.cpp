@@ -1,38 +1,23 @@
 // vellumo-cli labels: sheets of labels for the chosen records of an
 // address database, printed into a PDF file through the same label run
 // as the label window's printing.
-#include <unistd.h>
-
 #include <QDir>
 #include <QTemporaryDir>
 #include <ostream>
 
 #include "commands.h"
-#include "core/application_home.h"
-#include "core/printer_calibrations.h"
 #include "label_request.h"
 #include "label_selection.h"
 #include "label_source.h"
 #include "labels/printing/default_label_design.h"
 #include "labels/printing/label_paper.h"
 #include "labels/printing/label_run.h"
+#include "pdf_job.h"
 #include "postal/presort_file.h"
-#include "printing/pdf_file.h"
 #include "table_access.h"
 
 namespace cli {
 namespace {
-
-// The PDF file is corrected as the application's PDF printer of this name
-// is calibrated.
-constexpr char kPdfPrinterName[] = "Vellumo PDF";
-
-// Settings (tag id, calibration) come from the home the sysdata does.
-void UseHome(const std::string& home) {
-  QString folder = QString::fromStdString(home);
-  if (folder.isEmpty()) folder = qEnvironmentVariable("VELLUMO_HOME");
-  if (!folder.isEmpty()) vellumo::SetProgramDirectory(folder);
-}
 
 // The stock's paper, turned as the stock asks.
 vellumo::PageMetrics MetricsFor(const vellumo::StockGeometry& geometry) {
@@ -41,18 +26,6 @@ vellumo::PageMetrics MetricsFor(const vellumo::StockGeometry& geometry) {
   metrics.width = vellumo::Length::Inches(paper.landscape ? paper.height : paper.width);
   metrics.height = vellumo::Length::Inches(paper.landscape ? paper.width : paper.height);
   return metrics;
-}
-
-// "\rpage N" on a terminal each time a page begins; nothing otherwise.
-std::function<bool()> PageProgress(const vellumo::TBaseReport& report) {
-  if (!isatty(STDERR_FILENO)) return nullptr;
-  return [&report, shown = 0]() mutable {
-    if (report.PageNumber() != shown) {
-      shown = report.PageNumber();
-      ShowProgress("page " + std::to_string(shown));
-    }
-    return true;
-  };
 }
 
 // The lines the label window adds to its outcome (which labels were
@@ -91,14 +64,13 @@ int Print(const LabelRequest& request, LabelSource& source, const vellumo::Sheet
   input.unsorted_records = selection.unsorted_records;
   input.records_chosen = selection.chosen;
 
-  vellumo::TReportPdf pdf(QString::fromStdString(request.pdf), MetricsFor(input.geometry));
-  pdf.SetCalibration(vellumo::ReadPrinterCalibration(QLatin1String(kPdfPrinterName)));
-  input.keep_going = PageProgress(pdf);
+  const std::unique_ptr<vellumo::TReportPdf> pdf = CalibratedPdf(request.pdf, MetricsFor(input.geometry));
+  input.keep_going = PageProgress(*pdf);
   vellumo::LabelRun run(std::move(input));
-  run.AttachTo(pdf, /*previewing=*/false);
-  const bool printed = pdf.Execute();
+  run.AttachTo(*pdf, /*previewing=*/false);
+  const bool printed = pdf->Execute();
   EndProgress();
-  if (!printed) return Fail(err, "cannot write " + request.pdf + ": " + pdf.LastError().toStdString());
+  if (!printed) return Fail(err, "cannot write " + request.pdf + ": " + pdf->LastError().toStdString());
   if (!run.tally().error.isEmpty()) return Fail(err, run.tally().error.toStdString());
   Summarise(run, out);
   return kExitOk;

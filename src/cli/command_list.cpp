@@ -36,6 +36,12 @@ const std::vector<Command>& AllCommands() {
        "print sheets of labels into a PDF; without --design the default design, which leaves out the\n"
        "      barcode on a label narrower than about 2.7 inches",
        LabelsCommand},
+      {"envelopes",
+       "DB (--setup NAME | --size N) [--filter EXPR | --tagged | --record N] [--feed METHOD] "
+       "[--paper letter|legal|a4 [--landscape | --portrait]] [--mailer-id ID] --pdf OUT.pdf [--home DIR]",
+       "print one envelope a record into a PDF whose page is the envelope, or placed on --paper by the feed\n"
+       "      method (left|right|center,portrait|landscape,up|down[,clockwise]); --size N prints the default design",
+       EnvelopesCommand},
   };
   return commands;
 }

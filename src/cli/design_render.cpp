@@ -15,6 +15,7 @@
 #include "design/model/record_source.h"
 #include "printing/pdf_file.h"
 #include "printing/report_destinations.h"
+#include "setup_lookup.h"
 #include "table_access.h"
 
 namespace cli {
@@ -102,8 +103,8 @@ xbase::Status RenderDesign(const RenderRequest& request) {
   std::unique_ptr<TGDataPanel> page = NewPage(request, scratch.path().toStdString());
   page->SetSize(QSize(vellumo::design::UnitsFromInches(request.page_inches.width()),
                       vellumo::design::UnitsFromInches(request.page_inches.height())));
-  xbase::Status s = page->LoadFromFile(request.design_file);
-  if (!s.ok()) return xbase::Status::Corruption("cannot read the design " + request.design_file + ": " + s.message());
+  xbase::Status s = LoadDesignFile(request.design_file, *page);
+  if (!s.ok()) return s;
 
   std::unique_ptr<xbase::Table> table;
   s = OpenRecord(request, &table);

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "arguments.h"
-#include "design/barcodes/intelligent_mail_encoder.h"
+#include "mailer_id.h"
 
 namespace cli {
 
@@ -23,33 +23,9 @@ constexpr int kMostCopies = 99;
 
 xbase::Status Invalid(const std::string& message) { return xbase::Status::InvalidArgument(message); }
 
-// Empty when `id` can head the barcodes' tracking codes, else why not.
-std::string MailerIdError(const std::string& id) {
-  vellumo::IntelligentMailFields fields{"00", "700", id, std::string(id.size() == 9 ? 6 : 9, '0'), ""};
-  return vellumo::IntelligentMailFieldError(fields);
-}
-
-xbase::Status ReadRecordChoice(const Arguments& a, LabelRequest* request) {
-  const int choices = int(a.HasValue("filter")) + int(a.Has("tagged")) + int(a.HasValue("record"));
-  if (choices > 1) return Invalid("give at most one of --filter, --tagged and --record");
-  if (a.HasValue("filter")) {
-    request->records = LabelRecords::kFilter;
-    request->filter = a.Value("filter");
-    if (request->filter.find_first_not_of(' ') == std::string::npos) return Invalid("--filter is empty");
-  } else if (a.Has("tagged")) {
-    request->records = LabelRecords::kTagged;
-  } else if (a.HasValue("record")) {
-    request->records = LabelRecords::kRecord;
-    if (!ParsePositive(a.Value("record"), &request->record)) {
-      return Invalid("bad --record \"" + a.Value("record") + "\": a record number from 1");
-    }
-  }
-  return xbase::Status::OK();
-}
-
 xbase::Status ReadPlacement(const Arguments& a, LabelRequest* request) {
   request->presort = a.Has("presort");
-  if (request->presort && request->records == LabelRecords::kRecord) {
+  if (request->presort && request->records.choice == RecordChoice::kRecord) {
     return Invalid("--presort needs more than one record: it cannot go with --record");
   }
   request->order = a.Value("order");
@@ -107,7 +83,7 @@ xbase::Status ParseLabelRequest(const Words& args, LabelRequest* request) {
   if (!a.HasValue("pdf") || a.Value("pdf").empty()) return Invalid("give the output file: --pdf OUT.pdf");
   request->pdf = a.Value("pdf");
   request->home = a.Value("home");
-  XBASE_RETURN_IF_ERROR(ReadRecordChoice(a, request));
+  XBASE_RETURN_IF_ERROR(ReadRecordChoice(a, &request->records));
   return ReadPlacement(a, request);
 }
 

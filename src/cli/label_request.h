@@ -8,11 +8,10 @@
 
 #include "commands.h"
 #include "labels/setup/sheet_position_mask.h"
+#include "record_choice.h"
 #include "xbase/status.h"
 
 namespace cli {
-
-enum class LabelRecords { kAll, kFilter, kTagged, kRecord };
 
 struct LabelRequest {
   std::string database;
@@ -20,9 +19,7 @@ struct LabelRequest {
   std::string stock;        // --stock: a catalogue stock's name, with
   std::string design_file;  // --design, or empty for the default design
   std::string mailer_id;    // --mailer-id: the default design's barcodes carry it
-  LabelRecords records = LabelRecords::kAll;
-  std::string filter;       // --filter, UTF-8 as typed
-  uint32_t record = 0;      // --record
+  RecordRequest records;    // --filter, --tagged, --record
   std::string order;        // --order: a tag name; empty keeps record order
   bool presort = false;
   int copies = 1;

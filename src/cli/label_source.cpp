@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "design/model/intelligent_mail_barcode.h"
 #include "labels/printing/default_label_design.h"
 #include "labels/setup/design_file_names.h"
 #include "labels/setup/label_setup.h"
 #include "labels/setup/setup_files.h"
+#include "mailer_id.h"
+#include "setup_lookup.h"
 #include "stock_lookup.h"
-#include "table_access.h"
 #include "xbase/codepage.h"
 
 namespace cli {
@@ -18,23 +18,9 @@ namespace {
 constexpr char kSetupTableName[] = "LABEL.DBF";
 
 xbase::Status FindSetup(const std::string& sysdata, const std::string& name, vellumo::LabelSetup* setup) {
-  const std::string path = sysdata + kSetupTableName;
   std::unique_ptr<xbase::Table> table;
-  xbase::Status s = OpenTable(path, /*read_only=*/true, &table);
-  if (!s.ok()) return xbase::Status::NotFound("cannot open the label set-ups " + path + ": " + s.message());
-  table->SetDeleted(true);
-  const std::string wanted = xbase::Utf8ToWindows1252(name);
-  for (s = table->GoTop(); s.ok() && !table->Eof(); s = table->Skip(1)) {
-    if (SameDescription(table->GetTrimString("DESCRIPT"), wanted)) return vellumo::ReadLabelSetup(*table, setup);
-  }
-  if (!s.ok()) return s;
-  return xbase::Status::NotFound("no label set-up named \"" + name + "\" in " + path);
-}
-
-xbase::Status LoadDesign(const std::string& path, vellumo::design::TGLabelPanel& page) {
-  const xbase::Status s = page.LoadFromFile(path);
-  if (!s.ok()) return xbase::Status::Corruption("cannot read the design " + path + ": " + s.message());
-  return s;
+  XBASE_RETURN_IF_ERROR(OpenSetupNamed(sysdata + kSetupTableName, name, "label", &table));
+  return vellumo::ReadLabelSetup(*table, setup);
 }
 
 // The set-up's stock and its design file.
@@ -48,19 +34,7 @@ xbase::Status FromSetup(const LabelRequest& request, LabelSource* source) {
     return xbase::Status::NotFound(vellumo::kMissingDesignFileMessage);
   }
   source->page->FitToStock(source->stock.geometry);
-  return LoadDesign(vellumo::DesignFilePath(sysdata, setup.design_file), *source->page);
-}
-
-// The default design's barcodes carry the mailer identifier, with serial
-// numbers counted from 1 per piece; without one they print no bars.
-void GiveBarcodesMailerId(const std::string& mailer_id, vellumo::design::TGLabelPanel& page) {
-  for (const auto& object : page.Objects()) {
-    if (auto* barcode = dynamic_cast<vellumo::design::TGIMBarCode*>(object.get())) {
-      barcode->MailerId = mailer_id;
-      barcode->SerialFromCounter = true;
-      barcode->SerialStart = 1;
-    }
-  }
+  return LoadDesignFile(vellumo::DesignFilePath(sysdata, setup.design_file), *source->page);
 }
 
 // The catalogue stock with the given design, or the default one.
@@ -78,7 +52,7 @@ xbase::Status FromStock(const LabelRequest& request, LabelSource* source) {
   if (!std::filesystem::is_regular_file(request.design_file, ignored)) {
     return xbase::Status::NotFound("no design file " + request.design_file);
   }
-  return LoadDesign(request.design_file, *source->page);
+  return LoadDesignFile(request.design_file, *source->page);
 }
 
 }  // namespace

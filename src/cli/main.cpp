@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands.h"
+#include "pdf_job.h"
 
 namespace cli {
 namespace {
@@ -22,12 +23,13 @@ void PrintHelp(std::ostream& out) {
 // Drawing needs fonts, hence a GUI application, which draws off screen
 // unless QT_QPA_PLATFORM names a platform.
 bool Draws(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] == "labels") return true;
+  if (!args.empty() && (args[0] == "labels" || args[0] == "envelopes")) return true;
   return args.size() >= 2 && args[0] == "design" && args[1] == "render";
 }
 
 std::unique_ptr<QCoreApplication> NewApplication(int& argc, char** argv, bool draws) {
   if (!draws) return std::make_unique<QCoreApplication>(argc, argv);
+  KeepMemoryBetweenPages();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -23,15 +23,15 @@ TEST(LabelsRequest, ReadsEveryChoice) {
   EXPECT_EQ(request.database, "DB.DBF");
   EXPECT_EQ(request.stock, "Avery 5160  Address");
   EXPECT_EQ(request.design_file, "x.L");
-  EXPECT_EQ(request.records, LabelRecords::kTagged);
+  EXPECT_EQ(request.records.choice, RecordChoice::kTagged);
   EXPECT_TRUE(request.presort);
   EXPECT_EQ(request.copies, 99);
   EXPECT_EQ(request.positions, "1-3,7");
   EXPECT_EQ(request.home, "/h");
 
   ASSERT_TRUE(ParseLabelRequest(With({"--record", "12", "--order", "LNAME"}), &request).ok());
-  EXPECT_EQ(request.records, LabelRecords::kRecord);
-  EXPECT_EQ(request.record, 12u);
+  EXPECT_EQ(request.records.choice, RecordChoice::kRecord);
+  EXPECT_EQ(request.records.record, 12u);
   EXPECT_EQ(request.order, "LNAME");
   EXPECT_EQ(request.copies, 1);
 }
