@@ -1,8 +1,10 @@
 // The printing commands' home, calibrated PDF job and page progress.
 #include "pdf_job.h"
 
-#include <malloc.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/application_home.h"
 #include "core/printer_calibrations.h"
@@ -14,10 +16,12 @@ namespace {
 // The name the application's built-in PDF printer is calibrated under.
 constexpr char kPdfPrinterName[] = "Vellumo PDF";
 
+#ifdef __GLIBC__
 // Blocks up to this size come from the heap rather than from the system
 // one by one, and this much free memory at the heap's top is kept.
 constexpr int kHeapBlockLimit = 4 << 20;
 constexpr int kKeptFreeMemory = 64 << 20;
+#endif
 
 }  // namespace
 
@@ -28,8 +32,10 @@ void UseHome(const std::string& home) {
 }
 
 void KeepMemoryBetweenPages() {
+#ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+#endif
 }
 
 std::unique_ptr<vellumo::TReportPdf> CalibratedPdf(const std::string& path, const vellumo::PageMetrics& metrics) {
