@@ -137,6 +137,16 @@ int DestinationField(const xbase::Table& table, const QString& label) {
   return index;
 }
 
+// The memo and the date key have no row of the pairing grid, but a DBF
+// file's fields reach them (the memo automatically, the date by name), so a
+// map may name them by their stored names.
+int HiddenDestinationField(const xbase::Table& table, const QString& field) {
+  for (const char* name : {"MEMO", "DATE"}) {
+    if (field.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return table.FieldIndex(name);
+  }
+  return -1;
+}
+
 // The pairing of a DBF file: automatic by name, or the map's alone.
 xbase::Status PairDbf(vellumo::DbfImportFile& file, const std::vector<MapEntry>& map, bool has_map,
                       vellumo::ImportDestination& destination, const QString& name) {
@@ -150,12 +160,14 @@ xbase::Status PairDbf(vellumo::DbfImportFile& file, const std::vector<MapEntry>&
   const QStringList sources = file.SourceFields();
   for (const MapEntry& entry : map) {
     const QString label = OfferedLabel(entry.field, destination.DbfPairingLabels());
-    const int dest_field = label.isEmpty() ? -1 : DestinationField(table, label);
+    const int dest_field =
+        label.isEmpty() ? HiddenDestinationField(table, entry.field) : DestinationField(table, label);
     if (dest_field < 0) return Refused("the database has no field " + entry.field + " to import into");
     const int source_field = ColumnOf(entry.column, sources);
     if (source_field < 0) return Refused(name + " has no field " + entry.column);
     if (!file.Candidates(table, dest_field).contains(sources[source_field])) {
-      return Refused(label + " cannot take the " + name + " field " + sources[source_field] +
+      const QString field = label.isEmpty() ? entry.field.trimmed() : label;
+      return Refused(field + " cannot take the " + name + " field " + sources[source_field] +
                      ": a memo goes only into the memo, a date only into a date");
     }
     file.Pair(source_field, dest_field);
