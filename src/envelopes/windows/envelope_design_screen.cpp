@@ -1,0 +1,147 @@
+// The envelope design window: its own controls and what each does.
+#include "envelopes/windows/envelope_design_screen.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/windows/help.h"
+#include "design/toolbar/design_tool_bar.h"
+#include "design/view/page_view.h"
+#include "envelopes/default_envelope_design.h"
+#include "envelopes/windows/choose_envelope_layout.h"
+#include "labels/windows/label_design_rules.h"
+#include "labels/windows/label_font_settings.h"
+
+namespace vellumo {
+namespace {
+
+using design::DesignIcon;
+using design::TLPanelState;
+
+const QString kWindowClass = QStringLiteral("TEnvelopeDesignScreen");
+
+constexpr DesignTool kTools[] = {
+    {TLPanelState::psPointing, "Selection tool", DesignIcon::kArrow},
+    {TLPanelState::psLabel, "Text tool", DesignIcon::kText},
+    {TLPanelState::psDataLabel, "Database Field tool", DesignIcon::kField},
+    {TLPanelState::psMultiLineLabel, "Multi-line text tool", DesignIcon::kMultiLineText},
+    {TLPanelState::psAddressLabel, "Database Mailing Address tool", DesignIcon::kAddress},
+    {TLPanelState::psRectangle, "Rectangle tool", DesignIcon::kRectangle},
+    {TLPanelState::psEllipse, "Ellipse tool", DesignIcon::kEllipse},
+    {TLPanelState::psRoundRectangle, "Round Rectangle tool", DesignIcon::kRoundRect},
+    {TLPanelState::psLine, "Line Tool", DesignIcon::kLine},
+    {TLPanelState::psImage, "Clip Art Tool", DesignIcon::kPicture},
+    {TLPanelState::psPostNetBarCode, "Postnet Barcode tool", DesignIcon::kPostnet},
+    {TLPanelState::psFIMBarCode, "FIM Barcode tool", DesignIcon::kFim},
+    {TLPanelState::psIMBarCode, "Intelligent Mail Barcode tool", DesignIcon::kIntelligentMail},
+};
+
+// A hint as a tool tip shows it: each "\r" a line break.
+QString Hint(const char* hint) { return QString::fromLatin1(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+}  // namespace
+
+TEnvelopeDesignScreen::Dialogs TEnvelopeDesignScreen::StandardDialogs() {
+  Dialogs dialogs;
+  static_cast<DesignObjectDialogs&>(dialogs) = StandardDesignObjectDialogs();
+  dialogs.choose_size = &TChooseEnvelopeLayout::Ask;
+  return dialogs;
+}
+
+TEnvelopeDesignScreen::TEnvelopeDesignScreen(design::TEnvelopePanel* page, const QString& description, int number,
+                                             LabelRecordNavigator* records, QWidget* parent, Dialogs dialogs)
+    : QDialog(parent),
+      page_(page),
+      description_(KeptDescription(description)),
+      number_(number),
+      dialogs_(std::move(dialogs)) {
+  setWindowTitle(QStringLiteral("Envelope Design Screen"));
+  setSizeGripEnabled(true);
+  // Sized before the view is built on it; the caller's loading is no change.
+  FitPageToEnvelope(*page_, number_);
+
+  controls_ = std::make_unique<DesignWindowControls>(
+      this, page_, kTools, records, dialogs_, ReadLabelDefaultFont(), kWindowClass,
+      [this](design::TDesignToolBar& tools) {
+        show_template_ = tools.AddToggle(Hint(kShowTemplateHint), DesignIcon::kTemplate, page_->ShowTemplate);
+        show_margins_ = tools.AddToggle(Hint(kShowMarginsHint), DesignIcon::kMargins, page_->ShowPrintableArea);
+      });
+  connect(show_template_, &QAction::toggled, this, [this](bool on) {
+    page_->ShowTemplate = on;
+    controls_->Repaint();
+  });
+  connect(show_margins_, &QAction::toggled, this, [this](bool on) {
+    page_->ShowPrintableArea = on;
+    controls_->Repaint();
+  });
+
+  auto* top = new QHBoxLayout;
+  auto* description_label = new QLabel(QStringLiteral("Description:"));
+  description_edit_ = new QLineEdit(description_);
+  description_edit_->setMaxLength(kDescriptionKept);
+  description_label->setBuddy(description_edit_);
+  controls_->KeepKeysIn(description_edit_);
+  top->addWidget(description_label);
+  top->addWidget(description_edit_, 1);
+
+  cancel_ = controls_->AddButton(QStringLiteral("Cancel"));
+  change_size_ = controls_->AddButton(QStringLiteral("Change Size"));
+  help_ = controls_->AddButton(QStringLiteral("Help"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(controls_->ToolBar());
+  layout->addWidget(controls_->PageView(), 1);
+  layout->addLayout(controls_->ReadoutRow());
+  layout->addLayout(controls_->ButtonRow());
+
+  connect(description_edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    description_ = KeptDescription(text);
+    controls_->ShowSave();
+  });
+  connect(controls_->SaveButton(), &QPushButton::clicked, this, [this] { Save(); });
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(change_size_, &QPushButton::clicked, this, [this] { ChangeSize(); });
+  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
+  controls_->PageView()->Surface()->setFocus();
+}
+
+TEnvelopeDesignScreen::~TEnvelopeDesignScreen() = default;
+
+void TEnvelopeDesignScreen::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (controls_->Reporting()) return;
+  controls_->RestorePlacement();
+  controls_->ReportChanges();  // from now on changes show "Save"
+  controls_->MarkUndoStart();
+}
+
+void TEnvelopeDesignScreen::FitPage() {
+  FitPageToEnvelope(*page_, number_);
+  controls_->PageResized();
+}
+
+void TEnvelopeDesignScreen::ChangeSize() {
+  const std::optional<int> chosen = dialogs_.choose_size(number_, this);
+  if (!chosen || *chosen == number_) return;
+  number_ = *chosen;
+  FitPage();
+  controls_->ShowSave();
+}
+
+void TEnvelopeDesignScreen::Save() {
+  page_->DropOutsideObjects();
+  saved_ = true;
+  accept();
+}
+
+void TEnvelopeDesignScreen::done(int result) {
+  controls_->SavePlacement();
+  QDialog::done(result);
+}
+
+}  // namespace vellumo
