@@ -2,15 +2,9 @@
 #include "envelopes/windows/envelope_design_screen.h"
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "core/windows/help.h"
 #include "design/toolbar/design_tool_bar.h"
-#include "design/view/page_view.h"
 #include "envelopes/default_envelope_design.h"
 #include "envelopes/windows/choose_envelope_layout.h"
 #include "labels/windows/label_design_rules.h"
@@ -79,35 +73,17 @@ TEnvelopeDesignScreen::TEnvelopeDesignScreen(design::TEnvelopePanel* page, const
     controls_->Repaint();
   });
 
-  auto* top = new QHBoxLayout;
-  auto* description_label = new QLabel(QStringLiteral("Description:"));
-  description_edit_ = new QLineEdit(description_);
-  description_edit_->setMaxLength(kDescriptionKept);
-  description_label->setBuddy(description_edit_);
-  controls_->KeepKeysIn(description_edit_);
-  top->addWidget(description_label);
-  top->addWidget(description_edit_, 1);
-
-  cancel_ = controls_->AddButton(QStringLiteral("Cancel"));
-  change_size_ = controls_->AddButton(QStringLiteral("Change Size"));
-  help_ = controls_->AddButton(QStringLiteral("Help"));
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addWidget(controls_->ToolBar());
-  layout->addWidget(controls_->PageView(), 1);
-  layout->addLayout(controls_->ReadoutRow());
-  layout->addLayout(controls_->ButtonRow());
-
-  connect(description_edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+  description_edit_ = controls_->AddDescription(description_, kDescriptionKept, [this](const QString& text) {
     description_ = KeptDescription(text);
-    controls_->ShowSave();
   });
+  const DesignWindowControls::WindowButtons buttons =
+      controls_->AddWindowButtons(QStringLiteral("Change Size"), kHelpContext);
+  cancel_ = buttons.cancel;
+  change_size_ = buttons.change;
+  help_ = buttons.help;
+  controls_->LayOut();
   connect(controls_->SaveButton(), &QPushButton::clicked, this, [this] { Save(); });
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(change_size_, &QPushButton::clicked, this, [this] { ChangeSize(); });
-  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
-  controls_->PageView()->Surface()->setFocus();
 }
 
 TEnvelopeDesignScreen::~TEnvelopeDesignScreen() = default;

@@ -8,12 +8,15 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/windows/help.h"
 #include "core/windows/window_placement_ops.h"
 #include "design/editor/editable_page.h"
 #include "design/model/multi_line_label.h"
@@ -178,6 +181,7 @@ void DesignWindowControls::BuildZoom() {
 }
 
 void DesignWindowControls::BuildRows() {
+  top_row_ = new QHBoxLayout;
   readout_row_ = new QHBoxLayout;
   font_button_ = new QPushButton(DefaultFontText(font_));
   font_button_->setAutoDefault(false);
@@ -206,6 +210,41 @@ void DesignWindowControls::BuildRows() {
   button_row_->addStretch(1);
   save_ = AddButton(QStringLiteral("Save"));
   save_->hide();
+}
+
+QLineEdit* DesignWindowControls::AddDescription(const QString& text, int typed_limit,
+                                                const std::function<void(const QString&)>& changed) {
+  auto* label = new QLabel(QStringLiteral("Description:"));
+  auto* edit = new QLineEdit(text);
+  edit->setMaxLength(typed_limit);
+  label->setBuddy(edit);
+  keys_kept_in_ = edit;
+  top_row_->addWidget(label);
+  top_row_->addWidget(edit, 1);
+  connect(edit, &QLineEdit::textChanged, this, [this, changed](const QString& typed) {
+    changed(typed);
+    ShowSave();
+  });
+  return edit;
+}
+
+DesignWindowControls::WindowButtons DesignWindowControls::AddWindowButtons(const QString& change_caption,
+                                                                           int help_context) {
+  const WindowButtons buttons{AddButton(QStringLiteral("Cancel")), AddButton(change_caption),
+                              AddButton(QStringLiteral("Help"))};
+  connect(buttons.cancel, &QPushButton::clicked, window_, &QDialog::reject);
+  connect(buttons.help, &QPushButton::clicked, this, [this, help_context] { ShowHelpTopic(help_context, window_); });
+  return buttons;
+}
+
+void DesignWindowControls::LayOut() {
+  auto* layout = new QVBoxLayout(window_);
+  layout->addLayout(top_row_);
+  layout->addWidget(tools_);
+  layout->addWidget(view_, 1);
+  layout->addLayout(readout_row_);
+  layout->addLayout(button_row_);
+  view_->Surface()->setFocus();
 }
 
 QPushButton* DesignWindowControls::AddButton(const QString& text) {

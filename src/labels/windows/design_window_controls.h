@@ -26,6 +26,7 @@ class QDialog;
 class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -79,6 +80,25 @@ class DesignWindowControls : public QObject {
                        const std::function<void(design::TDesignToolBar&)>& window_toggles);
   ~DesignWindowControls() override;
 
+  // ---- The window's own parts, laid out around the shared ones.
+  // The "Description:" edit taking `typed_limit` characters, first in the
+  // top row; every change is handed to `changed` and shows "Save". Keys
+  // typed in it stay there.
+  QLineEdit* AddDescription(const QString& text, int typed_limit, const std::function<void(const QString&)>& changed);
+  // The row above the tool bar, which the description starts.
+  [[nodiscard]] QHBoxLayout* TopRow() const { return top_row_; }
+  // "Cancel" (closes without saving), the window's change button and
+  // "Help" (opens `help_context`) after "Save".
+  struct WindowButtons {
+    QPushButton* cancel;
+    QPushButton* change;
+    QPushButton* help;
+  };
+  WindowButtons AddWindowButtons(const QString& change_caption, int help_context);
+  // Lays the window out: top row, tool bar, page, read-out, buttons; the
+  // page has the focus.
+  void LayOut();
+
   // ---- For the window's layout (the window takes them over).
   [[nodiscard]] design::TDesignToolBar* ToolBar() const { return tools_; }
   [[nodiscard]] design::TPageView* PageView() const { return view_; }
@@ -130,8 +150,6 @@ class DesignWindowControls : public QObject {
   // Runs `change` without it counting as a change of the design.
   void Quietly(const std::function<void()>& change);
 
-  // Keys typed in `widget` (the window's description) stay there.
-  void KeepKeysIn(QWidget* widget) { keys_kept_in_ = widget; }
   // A refusal told to the user when a tool may not be used; nothing lets it.
   std::function<std::optional<QString>(design::TLPanelState)> ToolRefusal;
   // Called after the default font changed.
@@ -170,6 +188,7 @@ class DesignWindowControls : public QObject {
   design::TPageView* view_ = nullptr;
   design::TEditablePage* editable_ = nullptr;
   design::TDesignToolBar* tools_ = nullptr;
+  QHBoxLayout* top_row_ = nullptr;
   QHBoxLayout* readout_row_ = nullptr;
   QHBoxLayout* button_row_ = nullptr;
   QPushButton* font_button_ = nullptr;

@@ -4,15 +4,11 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/messages.h"
 #include "core/text_codec.h"
-#include "core/windows/help.h"
 #include "design/toolbar/design_tool_bar.h"
-#include "design/view/page_view.h"
 #include "labels/stock/stock_art.h"
 #include "labels/stock/user_stock_form.h"
 #include "labels/windows/label_design_rules.h"
@@ -87,40 +83,22 @@ TLabelDesignScreen::TLabelDesignScreen(design::TGLabelPanel* page, const Stock& 
   };
   controls_->FontChosen = &WriteLabelDefaultFont;
 
-  auto* top = new QHBoxLayout;
-  auto* description_label = new QLabel(QStringLiteral("Description:"));
-  description_edit_ = new QLineEdit(description_);
-  description_edit_->setMaxLength(kDescriptionTyped);
-  description_label->setBuddy(description_edit_);
-  controls_->KeepKeysIn(description_edit_);
-  top->addWidget(description_label);
-  top->addWidget(description_edit_, 1);
-  top->addSpacing(12);
-  top->addWidget(new QLabel(QStringLiteral("Layout:")));
+  description_edit_ = controls_->AddDescription(description_, kDescriptionTyped, [this](const QString& text) {
+    description_ = KeptDescription(text);
+  });
+  controls_->TopRow()->addSpacing(12);
+  controls_->TopRow()->addWidget(new QLabel(QStringLiteral("Layout:")));
   template_type_ = new QLabel;
   template_type_->setObjectName(QStringLiteral("TemplateType"));
-  top->addWidget(template_type_, 1);
-
-  cancel_ = controls_->AddButton(QStringLiteral("Cancel"));
-  change_layout_ = controls_->AddButton(QStringLiteral("Change Layout"));
-  help_ = controls_->AddButton(QStringLiteral("Help"));
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addWidget(controls_->ToolBar());
-  layout->addWidget(controls_->PageView(), 1);
-  layout->addLayout(controls_->ReadoutRow());
-  layout->addLayout(controls_->ButtonRow());
-
-  connect(description_edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    description_ = KeptDescription(text);
-    controls_->ShowSave();
-  });
+  controls_->TopRow()->addWidget(template_type_, 1);
+  const DesignWindowControls::WindowButtons buttons =
+      controls_->AddWindowButtons(QStringLiteral("Change Layout"), kHelpContext);
+  cancel_ = buttons.cancel;
+  change_layout_ = buttons.change;
+  help_ = buttons.help;
+  controls_->LayOut();
   connect(controls_->SaveButton(), &QPushButton::clicked, this, [this] { Save(); });
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(change_layout_, &QPushButton::clicked, this, [this] { ChangeLayout(); });
-  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
-  controls_->PageView()->Surface()->setFocus();
 }
 
 TLabelDesignScreen::~TLabelDesignScreen() {

@@ -21,32 +21,13 @@
 #include "design/model/text_label.h"
 #include "design/toolbar/design_tool_bar.h"
 #include "design/view/page_view.h"
+#include "fake_record_navigator.h"
 #include "test_home.h"
 
 namespace vellumo {
 namespace {
 
 using design::TLPanelState;
-
-class FakeRecords final : public LabelRecordNavigator {
- public:
-  xbase::Status First() override { return Moved("first"); }
-  xbase::Status Prior() override { return Moved("prior"); }
-  xbase::Status Next() override { return Moved("next"); }
-  xbase::Status Last() override { return Moved("last"); }
-  const design::RecordSource& Record() const override { return record; }
-  std::vector<xbase::FieldDef> Fields() const override { return {}; }
-
-  design::MapRecordSource record;
-  QStringList moves;
-
- private:
-  xbase::Status Moved(const char* move) {
-    moves << move;
-    record.SetField("LNAME", move);
-    return xbase::Status::OK();
-  }
-};
 
 class EnvelopeDesignScreenTest : public HomeTest {
  protected:
@@ -256,8 +237,9 @@ TEST_F(EnvelopeDesignScreenTest, RecordButtonsRefreshTheDataObjects) {
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->Caption, "Smith");
   screen.Controls().SaveButton()->hide();
+  records_.record.SetField("LNAME", "Jones");
   screen.Controls().RecordButton(DesignWindowControls::Move::kLast)->click();
-  EXPECT_EQ(field->Caption, "last");
+  EXPECT_EQ(field->Caption, "Jones");
   EXPECT_EQ(records_.moves, QStringList({"last"}));
   EXPECT_FALSE(SaveShown());
 }

@@ -29,6 +29,7 @@
 #include "design/commands/design_history.h"
 #include "design/editor/editable_page.h"
 #include "design/view/page_view.h"
+#include "fake_record_navigator.h"
 #include "labels/windows/label_design_rules.h"
 #include "test_home.h"
 
@@ -36,25 +37,6 @@ namespace vellumo {
 namespace {
 
 using design::TLPanelState;
-
-class FakeRecords final : public LabelRecordNavigator {
- public:
-  xbase::Status First() override { return Moved("first"); }
-  xbase::Status Prior() override { return Moved("prior"); }
-  xbase::Status Next() override { return Moved("next"); }
-  xbase::Status Last() override { return Moved("last"); }
-  const design::RecordSource& Record() const override { return record; }
-  std::vector<xbase::FieldDef> Fields() const override { return {}; }
-
-  design::MapRecordSource record;
-  QStringList moves;
-
- private:
-  xbase::Status Moved(const char* move) {
-    moves << move;
-    return xbase::Status::OK();
-  }
-};
 
 Stock DefaultStock() {
   Stock stock;
