@@ -82,7 +82,6 @@ TEnvelopeDesignScreen::TEnvelopeDesignScreen(design::TEnvelopePanel* page, const
   change_size_ = buttons.change;
   help_ = buttons.help;
   controls_->LayOut();
-  connect(controls_->SaveButton(), &QPushButton::clicked, this, [this] { Save(); });
   connect(change_size_, &QPushButton::clicked, this, [this] { ChangeSize(); });
 }
 
@@ -107,17 +106,6 @@ void TEnvelopeDesignScreen::ChangeSize() {
   number_ = *chosen;
   FitPage();
   controls_->ShowSave();
-}
-
-void TEnvelopeDesignScreen::Save() {
-  page_->DropOutsideObjects();
-  saved_ = true;
-  accept();
-}
-
-void TEnvelopeDesignScreen::done(int result) {
-  controls_->SavePlacement();
-  QDialog::done(result);
 }
 
 }  // namespace vellumo

@@ -51,7 +51,7 @@ class TEnvelopeDesignScreen : public QDialog {
   ~TEnvelopeDesignScreen() override;
 
   // ---- Results, for the caller after exec().
-  [[nodiscard]] bool saved() const { return saved_; }
+  [[nodiscard]] bool saved() const { return controls_->Saved(); }
   // At most 50 characters.
   [[nodiscard]] const QString& description() const { return description_; }
   // The size as it is now: "Change Size" may have changed it.
@@ -70,9 +70,7 @@ class TEnvelopeDesignScreen : public QDialog {
   QPushButton* help_button() const { return help_; }
 
   void ChangeSize();
-  void Save();
-
-  void done(int result) override;
+  void Save() { controls_->Save(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -84,7 +82,6 @@ class TEnvelopeDesignScreen : public QDialog {
   QString description_;
   int number_;
   Dialogs dialogs_;
-  bool saved_ = false;
 
   std::unique_ptr<DesignWindowControls> controls_;
   QLineEdit* description_edit_ = nullptr;

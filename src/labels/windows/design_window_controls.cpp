@@ -123,6 +123,8 @@ DesignWindowControls::DesignWindowControls(QDialog* window, design::TGDataPanel*
   tools_->insertSeparator(first);
 
   BuildRows();
+  connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+  connect(window_, &QDialog::finished, this, [this] { SaveWindowPlacement(window_, window_class_); });
   qApp->installEventFilter(this);
 }
 
@@ -263,7 +265,11 @@ void DesignWindowControls::ReportChanges() {
 
 void DesignWindowControls::MarkUndoStart() { editable_->History().Reset(); }
 
-void DesignWindowControls::SavePlacement() { SaveWindowPlacement(window_, window_class_); }
+void DesignWindowControls::Save() {
+  page_->DropOutsideObjects();
+  saved_ = true;
+  window_->accept();
+}
 
 void DesignWindowControls::PageChanged() {
   if (!quiet_) ShowSave();

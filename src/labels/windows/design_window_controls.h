@@ -128,12 +128,16 @@ class DesignWindowControls : public QObject {
   // ---- The window's first activation: the placement is restored; after
   // ReportChanges, changes of the page show "Save"; undoing stops at the
   // design as it is at MarkUndoStart.
+  // The placement is stored whenever the window closes.
   void RestorePlacement();
   void ReportChanges();
   void MarkUndoStart();
   [[nodiscard]] bool Reporting() const { return !first_activation_; }
-  // Stores the placement; the window calls it when it closes.
-  void SavePlacement();
+
+  // "Save": objects outside the page or without size are deleted, and the
+  // window closes accepted.
+  void Save();
+  [[nodiscard]] bool Saved() const { return saved_; }
 
   // ---- What the controls do, for the window and its tests.
   // Shows "Save" once changes are reported.
@@ -183,6 +187,7 @@ class DesignWindowControls : public QObject {
   // Set while a zoom step, a record move or a display change runs: what
   // the page reports then is no change of the design.
   bool quiet_ = false;
+  bool saved_ = false;
   QWidget* keys_kept_in_ = nullptr;
 
   design::TPageView* view_ = nullptr;

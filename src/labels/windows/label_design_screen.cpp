@@ -97,7 +97,6 @@ TLabelDesignScreen::TLabelDesignScreen(design::TGLabelPanel* page, const Stock& 
   change_layout_ = buttons.change;
   help_ = buttons.help;
   controls_->LayOut();
-  connect(controls_->SaveButton(), &QPushButton::clicked, this, [this] { Save(); });
   connect(change_layout_, &QPushButton::clicked, this, [this] { ChangeLayout(); });
 }
 
@@ -189,17 +188,6 @@ void TLabelDesignScreen::ChangeLayout() {
   ShowTemplateType();
   RemoveBarcodesTooWide(*page_, stock_.geometry.label_width);
   controls_->PageResized();
-}
-
-void TLabelDesignScreen::Save() {
-  page_->DropOutsideObjects();
-  saved_ = true;
-  accept();
-}
-
-void TLabelDesignScreen::done(int result) {
-  controls_->SavePlacement();
-  QDialog::done(result);
 }
 
 }  // namespace vellumo

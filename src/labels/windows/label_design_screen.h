@@ -53,7 +53,7 @@ class TLabelDesignScreen : public QDialog {
   ~TLabelDesignScreen() override;
 
   // ---- Results, for the caller after exec().
-  [[nodiscard]] bool saved() const { return saved_; }
+  [[nodiscard]] bool saved() const { return controls_->Saved(); }
   // At most 50 characters.
   [[nodiscard]] const QString& description() const { return description_; }
   // The stock as it is now: Change Layout may have replaced it.
@@ -93,9 +93,7 @@ class TLabelDesignScreen : public QDialog {
   // The user chose a drawing tool (its PanelState).
   void ChooseTool(design::TLPanelState tool) { controls_->ChooseTool(tool); }
   void ChangeLayout();
-  void Save();
-
-  void done(int result) override;
+  void Save() { controls_->Save(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -114,7 +112,6 @@ class TLabelDesignScreen : public QDialog {
   QString description_;
   bool new_setup_;
   Dialogs dialogs_;
-  bool saved_ = false;
 
   std::unique_ptr<DesignWindowControls> controls_;
   QLineEdit* description_edit_ = nullptr;

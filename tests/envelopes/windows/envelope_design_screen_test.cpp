@@ -21,7 +21,7 @@
 #include "design/model/text_label.h"
 #include "design/toolbar/design_tool_bar.h"
 #include "design/view/page_view.h"
-#include "fake_record_navigator.h"
+#include "design_window_fakes.h"
 #include "test_home.h"
 
 namespace vellumo {
@@ -35,14 +35,7 @@ class EnvelopeDesignScreenTest : public HomeTest {
     HomeTest::SetUp();
     records_.record.SetField("LNAME", "Smith");
     records_.record.SetLabel("Last Name", "LNAME");
-    dialogs_.text = [this](design::TGPLabel&, QWidget*) { return Opened("text"); };
-    dialogs_.symbol = [this](design::TGSymbolLabel&, QWidget*) { return Opened("symbol"); };
-    dialogs_.field = [this](design::TGPDLabel& field, const std::vector<xbase::FieldDef>&, QWidget*) {
-      field.DataFieldName = "LNAME";
-      field.DataFieldDescript = "Last Name";
-      return Opened("field");
-    };
-    dialogs_.multi_line = [this](design::TGMultiLineLabel&, QWidget*) { return Opened("multi-line"); };
+    RecordObjectDialogs(dialogs_, opened_);
     dialogs_.choose_font = [](const QFont&, QWidget*) { return std::optional<QFont>(); };
     dialogs_.choose_size = [this](int number, QWidget*) {
       size_asked_with_ = number;
@@ -54,10 +47,6 @@ class EnvelopeDesignScreenTest : public HomeTest {
     HomeTest::TearDown();
   }
 
-  bool Opened(const char* dialog) {
-    opened_ << dialog;
-    return true;
-  }
   TEnvelopeDesignScreen& Open(int number = 20, const QString& description = QStringLiteral("Bills")) {
     screen_ = std::make_unique<TEnvelopeDesignScreen>(&page_, description, number, &records_, nullptr, dialogs_);
     screen_->show();
