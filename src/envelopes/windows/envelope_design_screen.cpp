@@ -18,20 +18,13 @@ using design::TLPanelState;
 
 const QString kWindowClass = QStringLiteral("TEnvelopeDesignScreen");
 
-constexpr DesignTool kTools[] = {
-    {TLPanelState::psPointing, "Selection tool", DesignIcon::kArrow},
-    {TLPanelState::psLabel, "Text tool", DesignIcon::kText},
-    {TLPanelState::psDataLabel, "Database Field tool", DesignIcon::kField},
-    {TLPanelState::psMultiLineLabel, "Multi-line text tool", DesignIcon::kMultiLineText},
-    {TLPanelState::psAddressLabel, "Database Mailing Address tool", DesignIcon::kAddress},
-    {TLPanelState::psRectangle, "Rectangle tool", DesignIcon::kRectangle},
-    {TLPanelState::psEllipse, "Ellipse tool", DesignIcon::kEllipse},
-    {TLPanelState::psRoundRectangle, "Round Rectangle tool", DesignIcon::kRoundRect},
-    {TLPanelState::psLine, "Line Tool", DesignIcon::kLine},
-    {TLPanelState::psImage, "Clip Art Tool", DesignIcon::kPicture},
-    {TLPanelState::psPostNetBarCode, "Postnet Barcode tool", DesignIcon::kPostnet},
-    {TLPanelState::psFIMBarCode, "FIM Barcode tool", DesignIcon::kFim},
-    {TLPanelState::psIMBarCode, "Intelligent Mail Barcode tool", DesignIcon::kIntelligentMail},
+// The tools of the objects an envelope holds.
+constexpr TLPanelState kTools[] = {
+    TLPanelState::psPointing,     TLPanelState::psLabel,          TLPanelState::psDataLabel,
+    TLPanelState::psMultiLineLabel, TLPanelState::psAddressLabel, TLPanelState::psRectangle,
+    TLPanelState::psEllipse,      TLPanelState::psRoundRectangle, TLPanelState::psLine,
+    TLPanelState::psImage,        TLPanelState::psPostNetBarCode, TLPanelState::psFIMBarCode,
+    TLPanelState::psIMBarCode,
 };
 
 // A hint as a tool tip shows it: each "\r" a line break.

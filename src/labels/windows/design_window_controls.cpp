@@ -38,6 +38,25 @@ namespace {
 using design::DesignIcon;
 using design::TLPanelState;
 
+constexpr DesignTool kTools[] = {
+    {TLPanelState::psPointing, "Selection tool", DesignIcon::kArrow},
+    {TLPanelState::psLabel, "Text tool", DesignIcon::kText},
+    {TLPanelState::psMultiLineLabel, "Multi-line text tool", DesignIcon::kMultiLineText},
+    {TLPanelState::psCounterLabel, "Counter tool", DesignIcon::kCounter},
+    {TLPanelState::psSymbolLabel, "Symbol tool", DesignIcon::kSymbol},
+    {TLPanelState::psRectangle, "Rectangle tool", DesignIcon::kRectangle},
+    {TLPanelState::psEllipse, "Ellipse tool", DesignIcon::kEllipse},
+    {TLPanelState::psRoundRectangle, "Round Rectangle tool", DesignIcon::kRoundRect},
+    {TLPanelState::psLine, "Line Tool", DesignIcon::kLine},
+    {TLPanelState::psImage, "Clip Art Tool", DesignIcon::kPicture},
+    {TLPanelState::psPostNetBarCode, "Postnet Barcode tool", DesignIcon::kPostnet},
+    {TLPanelState::psFIMBarCode, "FIM Barcode tool", DesignIcon::kFim},
+    {TLPanelState::psIMBarCode, "Intelligent Mail Barcode tool", DesignIcon::kIntelligentMail},
+    {TLPanelState::psDataLabel, "Database Field tool", DesignIcon::kField},
+    {TLPanelState::psMultiLineDataLabel, "Database Memo Field tool", DesignIcon::kMemo},
+    {TLPanelState::psAddressLabel, "Database Mailing Address tool", DesignIcon::kAddress},
+};
+
 // Sets a flag for the life of the scope.
 class FlagScope {
  public:
@@ -52,6 +71,13 @@ class FlagScope {
 };
 
 }  // namespace
+
+const DesignTool& DesignToolOf(TLPanelState state) {
+  for (const DesignTool& tool : kTools) {
+    if (tool.state == state) return tool;
+  }
+  return kTools[0];
+}
 
 DesignObjectDialogs StandardDesignObjectDialogs() {
   DesignObjectDialogs dialogs;
@@ -75,7 +101,7 @@ DesignObjectDialogs StandardDesignObjectDialogs() {
 }
 
 DesignWindowControls::DesignWindowControls(QDialog* window, design::TGDataPanel* page,
-                                           std::span<const DesignTool> tools, LabelRecordNavigator* records,
+                                           std::span<const TLPanelState> tools, LabelRecordNavigator* records,
                                            DesignObjectDialogs dialogs, const QFont& font,
                                            const QString& window_class,
                                            const std::function<void(design::TDesignToolBar&)>& window_toggles)
@@ -138,9 +164,12 @@ DesignWindowControls::~DesignWindowControls() {
   if (records_) page_->SetRecord(nullptr);
 }
 
-void DesignWindowControls::BuildToolBar(std::span<const DesignTool> tools,
+void DesignWindowControls::BuildToolBar(std::span<const TLPanelState> tools,
                                         const std::function<void(design::TDesignToolBar&)>& window_toggles) {
-  for (const DesignTool& tool : tools) tools_->AddTool(int(tool.state), QString::fromLatin1(tool.hint), tool.icon);
+  for (const TLPanelState state : tools) {
+    const DesignTool& tool = DesignToolOf(state);
+    tools_->AddTool(int(tool.state), QString::fromLatin1(tool.hint), tool.icon);
+  }
   tools_->ToolPicked = [this](int id) { ChooseTool(TLPanelState(id)); };
   tools_->addSeparator();
   show_grid_ = tools_->AddToggle(QStringLiteral("Show grid"), DesignIcon::kGrid);

@@ -49,6 +49,8 @@ struct DesignTool {
   const char* hint;
   design::DesignIcon icon;
 };
+// The button of every drawing tool; each window offers some of them.
+const DesignTool& DesignToolOf(design::TLPanelState state);
 
 // The dialogs a design window opens; tests put in their own.
 struct DesignObjectDialogs {
@@ -66,7 +68,8 @@ class DesignWindowControls : public QObject {
  public:
   enum class Move { kFirst, kPrior, kNext, kLast };
 
-  // Builds the controls for `window` over `page`, which shows the current
+  // Builds the controls for `window` over `page` with the buttons of
+  // `tools` (the selection tool first), which shows the current
   // record of `records` (may be null: no preview) and takes `font` for new
   // text objects. The page's LabelChangedEvent and DroppedObjectEvent are
   // the controls' until they are destroyed, which unbinds the record and
@@ -74,7 +77,7 @@ class DesignWindowControls : public QObject {
   // between "Snap to Grid" and the field-names toggle. `window_class`
   // names the window's stored placement. REQUIRES: page, records and
   // window outlive the controls.
-  DesignWindowControls(QDialog* window, design::TGDataPanel* page, std::span<const DesignTool> tools,
+  DesignWindowControls(QDialog* window, design::TGDataPanel* page, std::span<const design::TLPanelState> tools,
                        LabelRecordNavigator* records, DesignObjectDialogs dialogs, const QFont& font,
                        const QString& window_class,
                        const std::function<void(design::TDesignToolBar&)>& window_toggles);
@@ -163,7 +166,7 @@ class DesignWindowControls : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildToolBar(std::span<const DesignTool> tools,
+  void BuildToolBar(std::span<const design::TLPanelState> tools,
                     const std::function<void(design::TDesignToolBar&)>& window_toggles);
   void BuildZoom();
   void BuildRows();

@@ -31,22 +31,12 @@ const QString kNewSetupMessage = QStringLiteral(
 // The new set-up's address block keeps this far from the label's edges.
 constexpr int kAddressInset = 5;
 
-constexpr DesignTool kTools[] = {
-    {TLPanelState::psPointing, "Selection tool", DesignIcon::kArrow},
-    {TLPanelState::psLabel, "Text tool", DesignIcon::kText},
-    {TLPanelState::psMultiLineLabel, "Multi-line text tool", DesignIcon::kMultiLineText},
-    {TLPanelState::psCounterLabel, "Counter tool", DesignIcon::kCounter},
-    {TLPanelState::psSymbolLabel, "Symbol tool", DesignIcon::kSymbol},
-    {TLPanelState::psRectangle, "Rectangle tool", DesignIcon::kRectangle},
-    {TLPanelState::psEllipse, "Ellipse tool", DesignIcon::kEllipse},
-    {TLPanelState::psRoundRectangle, "Round Rectangle tool", DesignIcon::kRoundRect},
-    {TLPanelState::psLine, "Line Tool", DesignIcon::kLine},
-    {TLPanelState::psImage, "Clip Art Tool", DesignIcon::kPicture},
-    {TLPanelState::psPostNetBarCode, "Postnet Barcode tool", DesignIcon::kPostnet},
-    {TLPanelState::psIMBarCode, "Intelligent Mail Barcode tool", DesignIcon::kIntelligentMail},
-    {TLPanelState::psDataLabel, "Database Field tool", DesignIcon::kField},
-    {TLPanelState::psMultiLineDataLabel, "Database Memo Field tool", DesignIcon::kMemo},
-    {TLPanelState::psAddressLabel, "Database Mailing Address tool", DesignIcon::kAddress},
+constexpr TLPanelState kTools[] = {
+    TLPanelState::psPointing,       TLPanelState::psLabel,          TLPanelState::psMultiLineLabel,
+    TLPanelState::psCounterLabel,   TLPanelState::psSymbolLabel,    TLPanelState::psRectangle,
+    TLPanelState::psEllipse,        TLPanelState::psRoundRectangle, TLPanelState::psLine,
+    TLPanelState::psImage,          TLPanelState::psPostNetBarCode, TLPanelState::psIMBarCode,
+    TLPanelState::psDataLabel,      TLPanelState::psMultiLineDataLabel, TLPanelState::psAddressLabel,
 };
 
 void Tell(const QString& text) { ShowInformation(MessageLines(text)); }
