@@ -6,6 +6,7 @@
 
 #include "design/toolbar/design_tool_bar.h"
 #include "envelopes/default_envelope_design.h"
+#include "envelopes/envelope_sizes.h"
 #include "envelopes/windows/choose_envelope_layout.h"
 #include "labels/windows/label_design_rules.h"
 #include "labels/windows/label_font_settings.h"
@@ -44,7 +45,9 @@ TEnvelopeDesignScreen::TEnvelopeDesignScreen(design::TEnvelopePanel* page, const
     : QDialog(parent),
       page_(page),
       description_(KeptDescription(description)),
-      number_(number),
+      // A size no envelope has would leave no page to design on, and Save
+      // would then drop every object: such a set-up gets the default size.
+      number_(FindEnvelopeSize(number) != nullptr ? number : kDefaultEnvelopeNumber),
       dialogs_(std::move(dialogs)) {
   setWindowTitle(QStringLiteral("Envelope Design Screen"));
   setSizeGripEnabled(true);

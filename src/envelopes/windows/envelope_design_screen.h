@@ -44,7 +44,8 @@ class TEnvelopeDesignScreen : public QDialog {
 
   // `page` holds the set-up's design and must outlive the window; it is
   // bound to `records` (may be null: no preview) while the window is open.
-  // `number` is the envelope's paper number. The default font of new text
+  // `number` is the envelope's paper number; a number no envelope has is
+  // taken as the default #10 envelope. The default font of new text
   // objects is the label designs' default.
   TEnvelopeDesignScreen(design::TEnvelopePanel* page, const QString& description, int number,
                         LabelRecordNavigator* records, QWidget* parent = nullptr, Dialogs dialogs = StandardDialogs());

@@ -19,16 +19,17 @@ bool ModifyEnvelopeSetup(xbase::Table& setups, const std::string& sysdata_dir, E
   design::TEnvelopePanel page(ProgramDirectory().toStdString());
   const SharedPrinter& printer = TheSharedPrinter();
   page.SetPrinterPage(QSizeF(printer.PageWidth(), printer.PageHeight()), printer.Unprintable());
+  std::unique_ptr<TableRecordNavigator> records;
+  if (addresses != nullptr) records = std::make_unique<TableRecordNavigator>(*addresses);
+  TEnvelopeDesignScreen designer(&page, FromTable(edit.setup.description), edit.setup.number, records.get(), parent);
+  // The design goes on the page the window sized (what the page reports
+  // before the window is shown is no change of the user's).
   if (edit.load_design) {
     const xbase::Status s = page.LoadFromFile(DesignFilePath(sysdata_dir, edit.setup.design_file));
     if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to read the envelope design"), s));
   } else {
-    BuildDefaultEnvelopeDesign(page, edit.setup.number);
+    BuildDefaultEnvelopeDesign(page, designer.number());
   }
-
-  std::unique_ptr<TableRecordNavigator> records;
-  if (addresses != nullptr) records = std::make_unique<TableRecordNavigator>(*addresses);
-  TEnvelopeDesignScreen designer(&page, FromTable(edit.setup.description), edit.setup.number, records.get(), parent);
   if (run) {
     if (!run(designer)) return false;
   } else if (designer.exec(); !designer.saved()) {

@@ -87,6 +87,16 @@ TEST_F(EnvelopeDesignScreenTest, OpensOnAPageTheSizeOfTheEnvelope) {
   EXPECT_TRUE(screen.change_size_button()->isVisible());
 }
 
+TEST_F(EnvelopeDesignScreenTest, AnUnknownSizeIsTakenAsTheDefaultEnvelopeSoThatSaveKeepsTheDesign) {
+  TEnvelopeDesignScreen& screen = Open(99);
+  EXPECT_EQ(page_.Size(), QSize(912, 396));  // #10
+  EXPECT_EQ(screen.number(), 20);
+  AddBox(QRect(10, 10, 40, 30));
+  screen.Save();
+  EXPECT_EQ(page_.Objects().size(), 1u);
+  EXPECT_EQ(screen.number(), 20);
+}
+
 TEST_F(EnvelopeDesignScreenTest, OffersTheEnvelopeToolsAndToggles) {
   Open();
   const QStringList hints = Hints();

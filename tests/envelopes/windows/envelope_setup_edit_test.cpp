@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "core/address_database.h"
 #include "core/system_tables.h"
 #include "design/model/envelope_panel.h"
 #include "design/model/label_shapes.h"
+#include "design/model/multi_line_label.h"
 #include "envelopes/windows/envelope_design_screen.h"
 #include "labels/setup/design_file_names.h"
 #include "printing/windows/shared_printer.h"
@@ -106,6 +108,44 @@ TEST_F(ModifyEnvelopeSetupTest, ANewSetUpStartsFromTheDefaultDesignAndIsStoredOn
   EXPECT_EQ(rows[0].design_file, edit.setup.design_file);
   EXPECT_EQ(ClassesIn(rows[0].design_file), kDefaultDesign);
   EXPECT_TRUE(messenger_.said.isEmpty()) << messenger_.said.join('|').toStdString();
+}
+
+TEST_F(ModifyEnvelopeSetupTest, ANewSetUpOfAnUnknownSizeGetsTheDefaultEnvelopeWithItsDesign) {
+  EnvelopeSetupEdit edit;
+  ASSERT_TRUE(BeginNewEnvelopeSetup(sysdata_, 99, &edit).ok());
+  EXPECT_TRUE(ModifyEnvelopeSetup(*setups_, sysdata_, edit, nullptr, nullptr, User("Odd")));
+  EXPECT_EQ(shown_size_, QSize(912, 396));
+  const std::vector<EnvelopeSetup> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].number, 20);
+  EXPECT_EQ(ClassesIn(rows[0].design_file), kDefaultDesign);
+}
+
+TEST_F(ModifyEnvelopeSetupTest, TheDesignShowsTheCurrentAddressRecord) {
+  const QString path = DataPath("add0001.DBF");
+  ASSERT_TRUE(CreateAddressDatabase(path, FieldLengths{}));
+  std::unique_ptr<xbase::Table> addresses;
+  ASSERT_TRUE(OpenTableFile(path, &addresses));
+  for (const char* name : {"Adams", "Baker"}) {
+    ASSERT_TRUE(addresses->AppendBlank().ok());
+    ASSERT_TRUE(addresses->Replace("LNAME", name).ok());
+    ASSERT_TRUE(addresses->Commit().ok());
+  }
+  ASSERT_TRUE(addresses->Go(2).ok());
+  EnvelopeSetupEdit edit;
+  ASSERT_TRUE(BeginNewEnvelopeSetup(sysdata_, 20, &edit).ok());
+  std::vector<std::string> address_lines;
+  EXPECT_FALSE(ModifyEnvelopeSetup(*setups_, sysdata_, edit, addresses.get(), nullptr,
+                                   [&address_lines](TEnvelopeDesignScreen& screen) {
+                                     for (const auto& object : screen.Page()->Objects()) {
+                                       if (auto* block = dynamic_cast<design::TGDMultiLineAddressLabel*>(object.get())) {
+                                         address_lines = block->Items;
+                                       }
+                                     }
+                                     return false;
+                                   }));
+  ASSERT_FALSE(address_lines.empty());
+  EXPECT_NE(address_lines.front().find("Baker"), std::string::npos);
 }
 
 TEST_F(ModifyEnvelopeSetupTest, CancelStoresNothing) {
