@@ -8,7 +8,7 @@
 #include "design/model/design_units.h"
 #include "design/model/intelligent_mail_barcode.h"
 #include "design/model/multi_line_label.h"
-#include "envelopes/envelope_overlays.h"
+#include "design/model/envelope_overlays.h"
 #include "envelopes/envelope_sizes.h"
 
 namespace vellumo {

@@ -9,7 +9,7 @@
 
 #include "design/model/intelligent_mail_barcode.h"
 #include "design/model/multi_line_label.h"
-#include "envelopes/envelope_overlays.h"
+#include "design/model/envelope_overlays.h"
 #include "envelopes/envelope_sizes.h"
 
 namespace vellumo {

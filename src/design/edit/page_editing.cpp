@@ -44,8 +44,8 @@ EditCursor CursorOfZone(HandleZone zone) {
 }
 
 PageEditing::PageEditing(TGBasePanel* page, PageEditingHost* host) : page_(page), host_(host), frame_(page) {
-  if (auto* label_page = dynamic_cast<TGLabelPanel*>(page)) {
-    CreateObject = [label_page](const QRect& band) { label_page->CreateObjectInRect(band); };
+  if (auto* data_page = dynamic_cast<TGDataPanel*>(page)) {
+    CreateObject = [data_page](const QRect& band) { data_page->CreateObjectInRect(band); };
   }
 }
 

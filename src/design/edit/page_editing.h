@@ -61,8 +61,8 @@ inline constexpr int64_t kClickMs = 150;
 
 class PageEditing {
  public:
-  // On a label page the drawing tools create their objects through
-  // TGLabelPanel::CreateObjectInRect; other pages set CreateObject.
+  // On a data page the drawing tools create their objects through
+  // TGDataPanel::CreateObjectInRect; other pages set CreateObject.
   // REQUIRES: page and host outlive the editing.
   PageEditing(TGBasePanel* page, PageEditingHost* host);
   PageEditing(const PageEditing&) = delete;

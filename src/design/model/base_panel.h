@@ -165,9 +165,12 @@ class TGBasePanel {
   void ApplyFontToSelection(const StoredFont& font);
 
   // ---- Screen: the background (white, art, outline, grid, clipped to
-  // the shape) and then every object, on a painter in view pixels.
+  // the shape), every object, then the page kind's overlays, on a painter
+  // in view pixels.
   void PaintPage(QPainter& painter) const;
   void Paint(QPainter& painter) const;
+  // Guides a page kind draws over its objects on screen; never printed.
+  virtual void PaintOverlays(QPainter& /*painter*/) const {}
 
   // ---- Files. Objects read from a file, pasted or cloned are named
   // "Component" + n.

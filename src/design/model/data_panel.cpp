@@ -1,9 +1,11 @@
-// Data pages and the label page's drawing tools.
+// Data pages with their drawing tools, and the label page's fitting to its stock.
 #include "design/model/data_panel.h"
 
 #include <map>
 
 #include "design/model/design_units.h"
+#include "design/model/fim_barcode.h"
+#include "design/model/image_object.h"
 #include "design/model/intelligent_mail_barcode.h"
 #include "design/model/label_shapes.h"
 #include "design/model/line_shape.h"
@@ -18,6 +20,15 @@ std::unique_ptr<TGGraphicControl> NewShape(TShapeType kind) {
   return shape;
 }
 
+// A barcode that reads the record's "ZIP" and "STREET".
+template <typename Barcode>
+std::unique_ptr<TGGraphicControl> ReadingAddress() {
+  auto barcode = std::make_unique<Barcode>();
+  barcode->Postal.zip_field = "ZIP";
+  barcode->Postal.address_field = "STREET";
+  return barcode;
+}
+
 std::map<TLPanelState, ObjectCreator>& RegisteredTools() {
   static std::map<TLPanelState, ObjectCreator> tools;
   return tools;
@@ -30,16 +41,16 @@ void TGDataPanel::SetDisplayDataValues(bool display) {
   RefreshAllData();
 }
 
-void TGLabelPanel::SetPanelState(TLPanelState state) {
+void TGDataPanel::SetPanelState(TLPanelState state) {
   state_ = state;
   Pointing = state == TLPanelState::psPointing;
 }
 
-void TGLabelPanel::RegisterTool(TLPanelState state, ObjectCreator creator) {
+void TGDataPanel::RegisterTool(TLPanelState state, ObjectCreator creator) {
   RegisteredTools()[state] = std::move(creator);
 }
 
-std::unique_ptr<TGGraphicControl> TGLabelPanel::ToolObject() const {
+std::unique_ptr<TGGraphicControl> TGDataPanel::ToolObject() const {
   const auto registered = RegisteredTools().find(state_);
   if (registered != RegisteredTools().end()) return registered->second();
   switch (state_) {
@@ -51,18 +62,10 @@ std::unique_ptr<TGGraphicControl> TGLabelPanel::ToolObject() const {
       line->LineStyle = TLineStyle::stVertical;
       return line;
     }
-    case TLPanelState::psPostNetBarCode: {
-      auto barcode = std::make_unique<TGPostNetBarCode>();
-      barcode->Postal.zip_field = "ZIP";
-      barcode->Postal.address_field = "STREET";
-      return barcode;
-    }
-    case TLPanelState::psIMBarCode: {
-      auto barcode = std::make_unique<TGIMBarCode>();
-      barcode->Postal.zip_field = "ZIP";
-      barcode->Postal.address_field = "STREET";
-      return barcode;
-    }
+    case TLPanelState::psImage: return std::make_unique<TGImage>();
+    case TLPanelState::psPostNetBarCode: return ReadingAddress<TGPostNetBarCode>();
+    case TLPanelState::psIMBarCode: return ReadingAddress<TGIMBarCode>();
+    case TLPanelState::psFIMBarCode: return std::make_unique<TGFIMBarCode>();
     default: return nullptr;
   }
 }
@@ -82,7 +85,7 @@ void TGLabelPanel::FitToStock(const StockGeometry& stock) {
   }
 }
 
-TGGraphicControl* TGLabelPanel::CreateObjectInRect(const QRect& dragged) {
+TGGraphicControl* TGDataPanel::CreateObjectInRect(const QRect& dragged) {
   std::unique_ptr<TGGraphicControl> object = ToolObject();
   if (!object) return nullptr;
   return PlaceDrawnObject(std::move(object), dragged);

@@ -1,5 +1,6 @@
 // The page on screen: white background, the art behind the design, dotted outline and green grid
-// dots, clipped to the page's shape, then the objects back to front.
+// dots, clipped to the page's shape, then the objects back to front and the
+// page kind's overlays.
 #include <QPainterPath>
 
 #include "design/model/base_panel.h"
@@ -59,6 +60,7 @@ void TGBasePanel::PaintPage(QPainter& painter) const {
 void TGBasePanel::Paint(QPainter& painter) const {
   PaintPage(painter);
   for (const std::unique_ptr<TGGraphicControl>& object : objects_) object->PaintObject(painter, zoom_);
+  PaintOverlays(painter);
 }
 
 }  // namespace vellumo::design

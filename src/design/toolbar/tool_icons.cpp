@@ -126,6 +126,11 @@ void DrawOnGrid(QPainter& painter, DesignIcon icon, const QColor& ink) {
       DrawBars(painter, ink, {{{5, 19}, {5, 14}, {10, 19}, {10, 14}, {5, 19}, {10, 19}, {5, 14}, {10, 14},
                                {10, 19}, {5, 19}}});
       break;
+    case DesignIcon::kFim:
+      // Full-height bars and gaps, as the facing identification mark has them.
+      DrawBars(painter, ink, {{{3, 21}, {3, 21}, {12, 12}, {12, 12}, {3, 21}, {12, 12}, {12, 12}, {3, 21},
+                               {3, 21}, {12, 12}}});
+      break;
     case DesignIcon::kField: DrawText(painter, whole, QStringLiteral("[F]"), 12); break;
     case DesignIcon::kMemo: {
       QPainterPath page;
@@ -163,6 +168,18 @@ void DrawOnGrid(QPainter& painter, DesignIcon icon, const QColor& ink) {
       break;
     }
     case DesignIcon::kFieldNames: DrawText(painter, whole, QStringLiteral("[a]"), 12); break;
+    case DesignIcon::kTemplate:
+      // An envelope with its address zone shaded.
+      painter.drawRect(QRectF(1.5, 5.5, 21, 13));
+      painter.setBrush(QColor(0xc0, 0xc0, 0xc0));
+      painter.drawRect(QRectF(7.5, 10.5, 11, 5));
+      break;
+    case DesignIcon::kMargins:
+      painter.drawRect(QRectF(2.5, 2.5, 19, 19));
+      pen.setStyle(Qt::DotLine);
+      painter.setPen(pen);
+      painter.drawRect(QRectF(6.5, 6.5, 11, 11));
+      break;
     case DesignIcon::kUndo: DrawTurnArrow(painter, ink, false); break;
     case DesignIcon::kRedo: DrawTurnArrow(painter, ink, true); break;
   }

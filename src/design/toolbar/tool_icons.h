@@ -13,9 +13,9 @@ namespace vellumo::design {
 
 enum class DesignIcon {
   kArrow, kText, kMultiLineText, kCounter, kSymbol, kRectangle, kEllipse, kRoundRect, kLine, kPicture,
-  kPostnet, kIntelligentMail, kField, kMemo, kAddress,
+  kPostnet, kIntelligentMail, kFim, kField, kMemo, kAddress,
   // Toggles.
-  kGrid, kSnap, kArt, kFieldNames,
+  kGrid, kSnap, kArt, kFieldNames, kTemplate, kMargins,
   // Editing.
   kUndo, kRedo,
 };

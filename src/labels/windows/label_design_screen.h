@@ -8,8 +8,8 @@
 
 #include <QDialog>
 #include <QFont>
-#include <QList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "labels/stock/catalogue_picker.h"
 #include "labels/stock/stock_record.h"
 #include "labels/windows/choose_label_layout.h"
+#include "labels/windows/design_window_controls.h"
 #include "labels/windows/label_record_navigator.h"
 
 class QAction;
@@ -24,16 +25,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-
-namespace vellumo::design {
-class TDesignToolBar;
-class TEditablePage;
-class TGMultiLineLabel;
-class TGPDLabel;
-class TGPLabel;
-class TGSymbolLabel;
-class TPageView;
-}  // namespace vellumo::design
 
 namespace vellumo {
 
@@ -44,18 +35,11 @@ class TLabelDesignScreen : public QDialog {
   static constexpr int kHelpContext = 1073;
 
   // The windows the design window opens; tests put in their own.
-  struct Dialogs {
-    // For an object just drawn; true when the user pressed "Ok".
-    std::function<bool(design::TGPLabel&, QWidget*)> text;
-    std::function<bool(design::TGSymbolLabel&, QWidget*)> symbol;
-    std::function<bool(design::TGPDLabel&, const std::vector<xbase::FieldDef>&, QWidget*)> field;
-    std::function<bool(design::TGMultiLineLabel&, QWidget*)> multi_line;
+  struct Dialogs : DesignObjectDialogs {
     // "Change Layout".
     std::function<LabelLayoutChoice(QWidget*)> choose_layout;
     std::function<std::optional<Stock>(const PickerStart&, QWidget*)> pick_stock;
     std::function<std::optional<StockGeometry>(const StockGeometry&, const QString&, QWidget*)> edit_stock;
-    // The default-font button.
-    std::function<std::optional<QFont>(const QFont&, QWidget*)> choose_font;
   };
   static Dialogs StandardDialogs();
 
@@ -69,7 +53,7 @@ class TLabelDesignScreen : public QDialog {
   ~TLabelDesignScreen() override;
 
   // ---- Results, for the caller after exec().
-  [[nodiscard]] bool saved() const { return saved_; }
+  [[nodiscard]] bool saved() const { return controls_->Saved(); }
   // At most 50 characters.
   [[nodiscard]] const QString& description() const { return description_; }
   // The stock as it is now: Change Layout may have replaced it.
@@ -77,52 +61,44 @@ class TLabelDesignScreen : public QDialog {
 
   // ---- The page and its editing: mouse, keys, menus, undo.
   [[nodiscard]] design::TGLabelPanel* Page() const { return page_; }
-  [[nodiscard]] design::TPageView* PageView() const { return view_; }
-  [[nodiscard]] design::TDesignToolBar* ToolBar() const { return tools_; }
-  [[nodiscard]] design::TEditablePage* Editing() const { return editable_; }
+  [[nodiscard]] design::TPageView* PageView() const { return controls_->PageView(); }
+  [[nodiscard]] design::TDesignToolBar* ToolBar() const { return controls_->ToolBar(); }
+  [[nodiscard]] design::TEditablePage* Editing() const { return controls_->Editing(); }
 
   // ---- What the user sees and uses.
-  [[nodiscard]] bool set_up() const { return !first_activation_; }
+  [[nodiscard]] bool set_up() const { return controls_->Reporting(); }
   QLineEdit* description_edit() const { return description_edit_; }
   QLabel* template_type() const { return template_type_; }
-  QPushButton* font_button() const { return font_button_; }
-  QLabel* coordinate_left() const { return coordinate_left_; }
-  QLabel* coordinate_top() const { return coordinate_top_; }
-  QAction* show_grid() const { return show_grid_; }
-  QAction* snap_to_grid() const { return snap_to_grid_; }
+  QPushButton* font_button() const { return controls_->FontButton(); }
+  QLabel* coordinate_left() const { return controls_->CoordinateLeft(); }
+  QLabel* coordinate_top() const { return controls_->CoordinateTop(); }
+  QAction* show_grid() const { return controls_->ShowGrid(); }
+  QAction* snap_to_grid() const { return controls_->SnapToGrid(); }
   QAction* show_art() const { return show_art_; }
-  QAction* field_names() const { return field_names_; }
-  QToolButton* zoom_up() const { return zoom_up_; }
-  QToolButton* zoom_down() const { return zoom_down_; }
-  QLabel* zoom_caption() const { return zoom_caption_; }
-  QPushButton* first_record() const { return record_buttons_[0]; }
-  QPushButton* prior_record() const { return record_buttons_[1]; }
-  QPushButton* next_record() const { return record_buttons_[2]; }
-  QPushButton* last_record() const { return record_buttons_[3]; }
-  QPushButton* save_button() const { return save_; }
+  QAction* field_names() const { return controls_->FieldNames(); }
+  QToolButton* zoom_up() const { return controls_->ZoomUp(); }
+  QToolButton* zoom_down() const { return controls_->ZoomDown(); }
+  QLabel* zoom_caption() const { return controls_->ZoomCaptionLabel(); }
+  QPushButton* first_record() const { return controls_->RecordButton(DesignWindowControls::Move::kFirst); }
+  QPushButton* prior_record() const { return controls_->RecordButton(DesignWindowControls::Move::kPrior); }
+  QPushButton* next_record() const { return controls_->RecordButton(DesignWindowControls::Move::kNext); }
+  QPushButton* last_record() const { return controls_->RecordButton(DesignWindowControls::Move::kLast); }
+  QPushButton* save_button() const { return controls_->SaveButton(); }
   QPushButton* cancel_button() const { return cancel_; }
   QPushButton* change_layout_button() const { return change_layout_; }
   QPushButton* help_button() const { return help_; }
 
   // One zoom step; nothing at the end of the range.
-  void StepZoom(bool up);
+  void StepZoom(bool up) { controls_->StepZoom(up); }
   // The user chose a drawing tool (its PanelState).
-  void ChooseTool(design::TLPanelState tool);
+  void ChooseTool(design::TLPanelState tool) { controls_->ChooseTool(tool); }
   void ChangeLayout();
-  void Save();
-
-  void done(int result) override;
+  void Save() { controls_->Save(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Move { kFirst, kPrior, kNext, kLast };
-
-  void BuildTools();
-  // Puts the actions (undo, redo) at the front of the tool bar.
-  void AddEditActions(const QList<QAction*>& actions);
   void FirstActivation();
   void AddNewAddressBlock();
   void FitPage();
@@ -130,50 +106,17 @@ class TLabelDesignScreen : public QDialog {
   // "Show art" usable when the stock names art, and down with it.
   void EnableArt();
   void DrawArt();
-  void PageChanged();
-  void ShowSave();
-  void ObjectDropped();
-  void EditDropped(design::TGGraphicControl& object);
-  void BackToSelection();
-  void MoveRecord(Move move);
-  void ChooseDefaultFont();
-  void ShowPointer(QPoint units);
-  // Page Up/Down, Home and End scroll; keypad plus and minus zoom on release.
-  bool WindowKey(QKeyEvent* key);
-  void Repaint();
 
   design::TGLabelPanel* page_;
   Stock stock_;
   QString description_;
   bool new_setup_;
-  LabelRecordNavigator* records_;
   Dialogs dialogs_;
-  QFont font_;
-  bool saved_ = false;
-  // True until the first activation ran: the page's changes before it
-  // are the caller's loading, not the user's.
-  bool first_activation_ = true;
-  // Set while a zoom step, a record move or a display change runs: what
-  // the page reports then is no change of the design.
-  bool quiet_ = false;
 
-  design::TPageView* view_ = nullptr;
-  design::TEditablePage* editable_ = nullptr;
-  design::TDesignToolBar* tools_ = nullptr;
+  std::unique_ptr<DesignWindowControls> controls_;
   QLineEdit* description_edit_ = nullptr;
   QLabel* template_type_ = nullptr;
-  QPushButton* font_button_ = nullptr;
-  QLabel* coordinate_left_ = nullptr;
-  QLabel* coordinate_top_ = nullptr;
-  QAction* show_grid_ = nullptr;
-  QAction* snap_to_grid_ = nullptr;
   QAction* show_art_ = nullptr;
-  QAction* field_names_ = nullptr;
-  QToolButton* zoom_up_ = nullptr;
-  QToolButton* zoom_down_ = nullptr;
-  QLabel* zoom_caption_ = nullptr;
-  QPushButton* record_buttons_[4] = {};
-  QPushButton* save_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* change_layout_ = nullptr;
   QPushButton* help_ = nullptr;

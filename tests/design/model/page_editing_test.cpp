@@ -77,10 +77,10 @@ TEST_F(Placement, LineToolDrawsVerticalLinesAndFiresTheDropEvent) {
 }
 
 TEST_F(Placement, ToolsWithoutAnObjectCreateNothingUntilTheirFamilyRegistersOne) {
-  page_.SetPanelState(TLPanelState::psImage);
+  page_.SetPanelState(TLPanelState::psPointing);
   EXPECT_EQ(page_.CreateObjectInRect(QRect(0, 0, 30, 30)), nullptr);
   EXPECT_TRUE(page_.Objects().empty());
-  TGLabelPanel::RegisterTool(TLPanelState::psImage, [] {
+  TGLabelPanel::RegisterTool(TLPanelState::psPointing, [] {
     auto frame = std::make_unique<TGLabelShapes>();
     frame->Shape = TShapeType::stSquare;
     return frame;
@@ -88,7 +88,20 @@ TEST_F(Placement, ToolsWithoutAnObjectCreateNothingUntilTheirFamilyRegistersOne)
   TGGraphicControl* made = page_.CreateObjectInRect(QRect(0, 0, 30, 30));
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(static_cast<TGLabelShapes*>(made)->Shape, TShapeType::stSquare);
-  TGLabelPanel::RegisterTool(TLPanelState::psImage, [] { return std::unique_ptr<TGGraphicControl>(); });
+  TGLabelPanel::RegisterTool(TLPanelState::psPointing, [] { return std::unique_ptr<TGGraphicControl>(); });
+}
+
+TEST_F(Placement, PictureAndBarcodeToolsDrawTheirObjects) {
+  const std::pair<TLPanelState, std::string_view> tools[] = {{TLPanelState::psImage, "TGImage"},
+                                                              {TLPanelState::psFIMBarCode, "TGFIMBarCode"},
+                                                              {TLPanelState::psPostNetBarCode, "TGPostNetBarCode"},
+                                                              {TLPanelState::psIMBarCode, "TGIMBarCode"}};
+  for (const auto& [tool, class_name] : tools) {
+    page_.SetPanelState(tool);
+    TGGraphicControl* made = page_.CreateObjectInRect(QRect(0, 0, 30, 30));
+    ASSERT_NE(made, nullptr) << class_name;
+    EXPECT_EQ(made->ClassName(), class_name);
+  }
 }
 
 TEST_F(Placement, DrawingsAreNamedSpecialWithTheFirstFreeNumber) {

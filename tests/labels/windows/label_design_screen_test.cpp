@@ -29,6 +29,7 @@
 #include "design/commands/design_history.h"
 #include "design/editor/editable_page.h"
 #include "design/view/page_view.h"
+#include "design_window_fakes.h"
 #include "labels/windows/label_design_rules.h"
 #include "test_home.h"
 
@@ -36,25 +37,6 @@ namespace vellumo {
 namespace {
 
 using design::TLPanelState;
-
-class FakeRecords final : public LabelRecordNavigator {
- public:
-  xbase::Status First() override { return Moved("first"); }
-  xbase::Status Prior() override { return Moved("prior"); }
-  xbase::Status Next() override { return Moved("next"); }
-  xbase::Status Last() override { return Moved("last"); }
-  const design::RecordSource& Record() const override { return record; }
-  std::vector<xbase::FieldDef> Fields() const override { return {}; }
-
-  design::MapRecordSource record;
-  QStringList moves;
-
- private:
-  xbase::Status Moved(const char* move) {
-    moves << move;
-    return xbase::Status::OK();
-  }
-};
 
 Stock DefaultStock() {
   Stock stock;
@@ -80,17 +62,7 @@ class LabelDesignScreenTest : public HomeTest {
     HomeTest::SetUp();
     records_.record.SetField("LNAME", "Smith");
     records_.record.SetLabel("Last Name", "LNAME");
-    dialogs_.text = [this](design::TGPLabel&, QWidget*) { return Opened("text"); };
-    dialogs_.symbol = [this](design::TGSymbolLabel&, QWidget*) { return Opened("symbol"); };
-    dialogs_.field = [this](design::TGPDLabel& field, const std::vector<xbase::FieldDef>&, QWidget*) {
-      field.DataFieldName = "LNAME";
-      field.DataFieldDescript = "Last Name";
-      return Opened("field");
-    };
-    dialogs_.multi_line = [this](design::TGMultiLineLabel& text, QWidget*) {
-      text.Items = {"one", "two", "three"};
-      return Opened("multi-line");
-    };
+    RecordObjectDialogs(dialogs_, opened_);
     dialogs_.choose_layout = [this](QWidget*) {
       opened_ << "layout";
       return layout_choice_;

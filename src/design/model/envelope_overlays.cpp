@@ -1,5 +1,5 @@
 // The automation template's zones and the printable area.
-#include "envelopes/envelope_overlays.h"
+#include "design/model/envelope_overlays.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The automation template's zones and the printable-area rectangle.
-#include "envelopes/envelope_overlays.h"
+#include "design/model/envelope_overlays.h"
 
 #include <gtest/gtest.h>
 
