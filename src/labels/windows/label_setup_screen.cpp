@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "labels/setup/setup_files.h"
 #include "labels/windows/label_design_screen.h"
 #include "labels/windows/printer_list.h"
+#include "labels/windows/what_to_print_panel.h"
 #include "postal/presort_file.h"
 
 namespace vellumo {
@@ -69,7 +69,6 @@ TLabelSetupScreen::TLabelSetupScreen(xbase::Table* setups, xbase::Table* address
   if (s.ok()) s = setups_.SetFilter("not DELETED()");
   if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to list the label set-ups"), s));
   ShowSetups(0);
-  ShowWhatToPrint();
 }
 
 void TLabelSetupScreen::BuildSetupPanel(QBoxLayout* layout) {
@@ -112,31 +111,8 @@ void TLabelSetupScreen::BuildSetupPanel(QBoxLayout* layout) {
 }
 
 void TLabelSetupScreen::BuildWhatToPrint(QBoxLayout* layout) {
-  what_panel_ = new QGroupBox(QStringLiteral("What to Print"));
-  all_records_ = new QRadioButton(QStringLiteral("All records"));
-  matching_filter_ = new QRadioButton(QStringLiteral("Records matching filter"));
-  current_only_ = new QRadioButton(QStringLiteral("Only current record"));
-  start_from_current_ = new QCheckBox(QStringLiteral("Start from current record"));
-  presort_ = new QCheckBox(QStringLiteral("Presort for Bulk Mail"));
-  auto* panel = new QVBoxLayout(what_panel_);
-  for (QWidget* w : std::initializer_list<QWidget*>{all_records_, matching_filter_, current_only_,
-                                                    start_from_current_, presort_}) {
-    panel->addWidget(w);
-  }
+  what_panel_ = new WhatToPrintPanel(what_, /*offers_presort=*/true);
   layout->addWidget(what_panel_, 1);
-
-  connect(all_records_, &QRadioButton::clicked, this, [this] { ChoiceClicked(LabelRecordChoice::kAll); });
-  connect(matching_filter_, &QRadioButton::clicked, this,
-          [this] { ChoiceClicked(LabelRecordChoice::kMatchingFilter); });
-  connect(current_only_, &QRadioButton::clicked, this, [this] { ChoiceClicked(LabelRecordChoice::kCurrentOnly); });
-  connect(start_from_current_, &QCheckBox::clicked, this, [this](bool on) {
-    what_.SetStartFromCurrent(on);
-    ShowWhatToPrint();
-  });
-  connect(presort_, &QCheckBox::clicked, this, [this](bool on) {
-    what_.SetPresort(on);
-    ShowWhatToPrint();
-  });
 }
 
 void TLabelSetupScreen::BuildPrinterPanel(QBoxLayout* layout) {
@@ -221,21 +197,6 @@ void TLabelSetupScreen::SetButtons() {
   }
   what_panel_->setVisible(any);
   printer_panel_->setVisible(any);
-}
-
-void TLabelSetupScreen::ChoiceClicked(LabelRecordChoice choice) {
-  what_.Choose(choice);
-  ShowWhatToPrint();
-}
-
-void TLabelSetupScreen::ShowWhatToPrint() {
-  matching_filter_->setEnabled(what_.matching_filter_enabled());
-  all_records_->setChecked(what_.choice() == LabelRecordChoice::kAll);
-  matching_filter_->setChecked(what_.choice() == LabelRecordChoice::kMatchingFilter);
-  current_only_->setChecked(what_.choice() == LabelRecordChoice::kCurrentOnly);
-  start_from_current_->setChecked(what_.start_from_current());
-  presort_->setEnabled(what_.presort_enabled());
-  presort_->setChecked(what_.presort_checked());
 }
 
 bool TLabelSetupScreen::ReadCurrent(LabelSetup* setup) {

@@ -11,6 +11,7 @@
 #include "labels/setup/sheet_position_mask.h"
 #include "labels/windows/label_setup_actions.h"
 #include "labels/windows/label_setup_rules.h"
+#include "labels/windows/what_to_print_panel.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -57,11 +58,11 @@ class TLabelSetupScreen : public QDialog {
   QPushButton* clone_button() const { return clone_; }
   QGroupBox* what_to_print_panel() const { return what_panel_; }
   QGroupBox* printer_panel() const { return printer_panel_; }
-  QRadioButton* all_records() const { return all_records_; }
-  QRadioButton* matching_filter() const { return matching_filter_; }
-  QRadioButton* current_only() const { return current_only_; }
-  QCheckBox* start_from_current() const { return start_from_current_; }
-  QCheckBox* presort() const { return presort_; }
+  QRadioButton* all_records() const { return what_panel_->all_records(); }
+  QRadioButton* matching_filter() const { return what_panel_->matching_filter(); }
+  QRadioButton* current_only() const { return what_panel_->current_only(); }
+  QCheckBox* start_from_current() const { return what_panel_->start_from_current(); }
+  QCheckBox* presort() const { return what_panel_->presort(); }
   QComboBox* printers() const { return printers_; }
   QPushButton* calibrate_button() const { return calibrate_; }
   QPushButton* ok_button() const { return ok_; }
@@ -84,9 +85,6 @@ class TLabelSetupScreen : public QDialog {
   void SetupChosen(int row);
   void ShowCurrentSetup();
   void SetButtons();
-  // Shows the panel's state; the choices made in it go to `what_`.
-  void ShowWhatToPrint();
-  void ChoiceClicked(LabelRecordChoice choice);
   // Reads the current set-up; false (the user told) when it cannot be.
   bool ReadCurrent(LabelSetup* setup);
   void EditSetup(bool is_new);
@@ -111,13 +109,8 @@ class TLabelSetupScreen : public QDialog {
   QPushButton* new_ = nullptr;
   QPushButton* delete_ = nullptr;
   QPushButton* clone_ = nullptr;
-  QGroupBox* what_panel_ = nullptr;
+  WhatToPrintPanel* what_panel_ = nullptr;
   QGroupBox* printer_panel_ = nullptr;
-  QRadioButton* all_records_ = nullptr;
-  QRadioButton* matching_filter_ = nullptr;
-  QRadioButton* current_only_ = nullptr;
-  QCheckBox* start_from_current_ = nullptr;
-  QCheckBox* presort_ = nullptr;
   QComboBox* printers_ = nullptr;
   QPushButton* calibrate_ = nullptr;
   QPushButton* ok_ = nullptr;
