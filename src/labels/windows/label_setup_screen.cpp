@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,6 +23,7 @@
 #include "labels/setup/setup_files.h"
 #include "labels/windows/label_design_screen.h"
 #include "labels/windows/printer_list.h"
+#include "labels/windows/setup_grid.h"
 #include "labels/windows/what_to_print_panel.h"
 #include "postal/presort_file.h"
 
@@ -75,13 +75,7 @@ void TLabelSetupScreen::BuildSetupPanel(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   layout->addLayout(row);
   auto* list = new QGroupBox(QStringLiteral("Select Label"));
-  grid_ = new QTableWidget(0, 1, list);
-  grid_->setHorizontalHeaderLabels({QStringLiteral("Description")});
-  grid_->horizontalHeader()->setStretchLastSection(true);
-  grid_->verticalHeader()->hide();
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_ = NewSetupGrid(list);
   (new QVBoxLayout(list))->addWidget(grid_);
   row->addWidget(list, 1);
 
@@ -147,27 +141,12 @@ void TLabelSetupScreen::BuildButtons(QBoxLayout* layout) {
 }
 
 void TLabelSetupScreen::ShowSetups(uint32_t recno) {
-  const QSignalBlocker quiet(grid_);
-  grid_->setRowCount(0);
-  int chosen = 0;
-  xbase::Status s = setups_.GoTop();
-  for (; s.ok() && !setups_.Eof(); s = setups_.Skip()) {
-    const int row = grid_->rowCount();
-    grid_->insertRow(row);
-    auto* item = new QTableWidgetItem(FromTable(setups_.GetTrimString("DESCRIPT")));
-    item->setData(Qt::UserRole, setups_.RecNo());
-    grid_->setItem(row, 0, item);
-    if (setups_.RecNo() == recno) chosen = row;
-  }
+  const xbase::Status s = ListSetups(grid_, setups_, recno);
   if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to list the label set-ups"), s));
-  if (grid_->rowCount() > 0) grid_->setCurrentCell(chosen, 0);
-  SetupChosen(grid_->rowCount() > 0 ? chosen : -1);
+  SetupChosen(grid_->rowCount() > 0 ? grid_->currentRow() : -1);
 }
 
-uint32_t TLabelSetupScreen::RecnoOfRow(int row) const {
-  if (row < 0 || row >= grid_->rowCount()) return 0;
-  return grid_->item(row, 0)->data(Qt::UserRole).toUInt();
-}
+uint32_t TLabelSetupScreen::RecnoOfRow(int row) const { return RecnoOfSetupRow(grid_, row); }
 
 void TLabelSetupScreen::SetupChosen(int row) {
   if (row >= 0 && row < grid_->rowCount()) {
