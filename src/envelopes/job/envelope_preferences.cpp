@@ -32,6 +32,10 @@ void SaveEnvelopePreferences(const FeedMethod& method, const SharedPrinter& prin
   settings.SaveOrTell();
 }
 
+void SaveEnvelopePrinterChoice(const SharedPrinter& printer) {
+  SaveEnvelopePreferences(ReadFeedMethod(SettingsFile(SettingsFilePath())), printer);
+}
+
 void SetUpEnvelopePage(SharedPrinter& printer, int number, const FeedMethod& method) {
   const QSizeF paper = EnvelopePaperSize(number);
   if (paper.width() > 0) printer.SetPaperSize(number, Length::Inches(paper.width()), Length::Inches(paper.height()));

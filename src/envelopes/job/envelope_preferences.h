@@ -22,6 +22,10 @@ FeedMethod LoadEnvelopePreferences(SharedPrinter& printer);
 // none) and orientation. A file that cannot be written is told to the user.
 void SaveEnvelopePreferences(const FeedMethod& method, const SharedPrinter& printer);
 
+// The printer's present state as SaveEnvelopePreferences writes it, with
+// the feed method kept as stored (it may have changed since it was read).
+void SaveEnvelopePrinterChoice(const SharedPrinter& printer);
+
 // The envelope's page on the printer: its paper is asked for (a printer
 // that refuses keeps its paper, which the warning of "Envelope Print"
 // then points out), and the page turned as OrientEnvelopePage says.
