@@ -45,11 +45,15 @@ void DrawTray(QPainter& painter, const QRect& tray) {
                                  QPointF(mid, bottom - 18)}));
 }
 
-// The envelope as read, `size` wide and high, its top-left corner at 0, 0.
-void DrawFront(QPainter& painter, QSizeF size) {
+// The envelope's paper, as read, `size` wide and high, its top-left corner at 0, 0.
+void DrawSheet(QPainter& painter, QSizeF size, const QColor& colour) {
   painter.setPen(QPen(kInk, 1));
-  painter.setBrush(kFrontColour);
+  painter.setBrush(colour);
   painter.drawRect(QRectF(QPointF(0, 0), size));
+}
+
+void DrawFront(QPainter& painter, QSizeF size) {
+  DrawSheet(painter, size, kFrontColour);
   const double w = size.width();
   const double h = size.height();
   // The stamp at the top right.
@@ -67,9 +71,7 @@ void DrawFront(QPainter& painter, QSizeF size) {
 
 // The back, the flap along the envelope's top edge.
 void DrawBack(QPainter& painter, QSizeF size) {
-  painter.setPen(QPen(kInk, 1));
-  painter.setBrush(kBackColour);
-  painter.drawRect(QRectF(QPointF(0, 0), size));
+  DrawSheet(painter, size, kBackColour);
   const double w = size.width();
   const double h = size.height();
   painter.drawPolyline(QPolygonF({QPointF(0, 0), QPointF(w / 2, h * 0.55), QPointF(w, 0)}));

@@ -77,19 +77,7 @@ TEST_F(PrintEnvelopesCommandTest, ASetUpTableThatCannotBeMadeKeepsTheWindowShut)
   StartWithRecords();
   ASSERT_TRUE(QDir().mkpath(SystemDataDirectory() + "ENVELOPE.DBF/blocked"));
   messenger_.said.clear();
-  // Closes the window should it open; the watch ends with the test.
-  QTimer watch;
-  bool opened = false;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* envelopes = qobject_cast<TVelEnvelopes*>(QApplication::activeModalWidget())) {
-      opened = true;
-      envelopes->reject();
-    }
-  });
-  watch.start(0);
-  window_->action(QStringLiteral("Print &Envelopes"))->trigger();
-  QApplication::processEvents();
-  EXPECT_FALSE(opened);
+  EXPECT_FALSE(TriggerOpens<TVelEnvelopes>(QStringLiteral("Print &Envelopes")));
   ASSERT_FALSE(messenger_.said.isEmpty());
   EXPECT_EQ(messenger_.WithoutReasons().first(), "Unable to Open or Create ENVELOPE.DBF");
 }

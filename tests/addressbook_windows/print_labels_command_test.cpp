@@ -67,19 +67,7 @@ TEST_F(PrintLabelsCommandTest, ASetUpTableThatCannotBeMadeKeepsTheWindowShut) {
   // A folder where the table goes: it can be neither opened nor created.
   ASSERT_TRUE(QDir().mkpath(SystemDataDirectory() + "LABEL.DBF/blocked"));
   messenger_.said.clear();
-  // Closes the window should it open; the watch ends with the test.
-  QTimer watch;
-  bool opened = false;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* screen = qobject_cast<TLabelSetupScreen*>(QApplication::activeModalWidget())) {
-      opened = true;
-      screen->reject();
-    }
-  });
-  watch.start(0);
-  window_->action(QStringLiteral("Print &Labels"))->trigger();
-  QApplication::processEvents();
-  EXPECT_FALSE(opened);
+  EXPECT_FALSE(TriggerOpens<TLabelSetupScreen>(QStringLiteral("Print &Labels")));
   ASSERT_FALSE(messenger_.said.isEmpty());
   EXPECT_EQ(messenger_.WithoutReasons().first(), "Unable to Open or Create LABEL.DBF");
 }

@@ -14,19 +14,9 @@
 #include "envelopes/job/envelope_feed.h"
 #include "envelopes/job/envelope_preferences.h"
 #include "printing/windows/shared_printer.h"
+#include "widgets/window_button.h"
 
 namespace vellumo {
-namespace {
-
-QPushButton* AddButton(const QString& caption, QHBoxLayout* row) {
-  auto* button = new QPushButton(caption);
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
-
-}  // namespace
-
 TEnvelopePrePrint::TEnvelopePrePrint(SharedPrinter& printer, int number, const FeedMethod& method, QWidget* parent,
                                      AskFeed ask_feed)
     : QDialog(parent),
@@ -66,13 +56,13 @@ TEnvelopePrePrint::TEnvelopePrePrint(SharedPrinter& printer, int number, const F
 
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  ok_ = AddButton(QStringLiteral("Ok"), buttons);
+  ok_ = AddWindowButton(QStringLiteral("Ok"), buttons);
   ok_->setDefault(true);
-  cancel_ = AddButton(QStringLiteral("Cancel"), buttons);
-  QPushButton* help = AddButton(QStringLiteral("Help"), buttons);
+  cancel_ = AddWindowButton(QStringLiteral("Cancel"), buttons);
+  QPushButton* help = AddWindowButton(QStringLiteral("Help"), buttons);
   buttons->addStretch(1);
-  printer_setup_ = AddButton(QStringLiteral("Printer Setup"), buttons);
-  feed_button_ = AddButton(QStringLiteral("Paper Feed Method"), buttons);
+  printer_setup_ = AddWindowButton(QStringLiteral("Printer Setup"), buttons);
+  feed_button_ = AddWindowButton(QStringLiteral("Paper Feed Method"), buttons);
 
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

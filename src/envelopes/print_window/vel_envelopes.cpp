@@ -24,13 +24,6 @@
 namespace vellumo {
 namespace {
 
-QPushButton* NewButton(const QString& caption, QBoxLayout* row) {
-  auto* button = new QPushButton(caption);
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
-
 struct RecordField {
   const char* caption;
   const char* field;
@@ -80,10 +73,7 @@ void TVelEnvelopes::BuildSetupPanel(QBoxLayout* layout) {
   list_layout->addWidget(grid_);
   auto* buttons = new QHBoxLayout;
   list_layout->addLayout(buttons);
-  modify_ = NewButton(QStringLiteral("Modify"), buttons);
-  new_ = NewButton(QStringLiteral("New"), buttons);
-  delete_ = NewButton(QStringLiteral("Delete"), buttons);
-  clone_ = NewButton(QStringLiteral("Clone"), buttons);
+  commands_ = AddSetupCommandButtons(this, grid_, buttons);
   row->addWidget(list, 1);
 
   display_ = new EnvelopeDisplay(addresses_);
@@ -91,11 +81,6 @@ void TVelEnvelopes::BuildSetupPanel(QBoxLayout* layout) {
   row->addWidget(display_, 2);
 
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int r) { SetupChosen(r); });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, &TVelEnvelopes::ModifySetup);
-  connect(modify_, &QPushButton::clicked, this, &TVelEnvelopes::ModifySetup);
-  connect(new_, &QPushButton::clicked, this, &TVelEnvelopes::NewSetup);
-  connect(delete_, &QPushButton::clicked, this, &TVelEnvelopes::DeleteSetup);
-  connect(clone_, &QPushButton::clicked, this, &TVelEnvelopes::CloneSetup);
 }
 
 void TVelEnvelopes::BuildRecordPanel(QBoxLayout* layout) {
@@ -114,7 +99,7 @@ void TVelEnvelopes::BuildRecordPanel(QBoxLayout* layout) {
        {">|", &LabelRecordNavigator::Last}}};
   const std::array<const char*, 4> kHints{"First record", "Previous record", "Next record", "Last record"};
   for (size_t i = 0; i < kMoves.size(); ++i) {
-    move_buttons_[i] = NewButton(QString::fromLatin1(kMoves[i].first), moves);
+    move_buttons_[i] = AddWindowButton(QString::fromLatin1(kMoves[i].first), moves);
     move_buttons_[i]->setToolTip(QString::fromLatin1(kHints[i]));
     connect(move_buttons_[i], &QPushButton::clicked, this, [this, move = kMoves[i].second] { MoveRecord(move); });
   }
@@ -127,13 +112,13 @@ void TVelEnvelopes::BuildRecordPanel(QBoxLayout* layout) {
 void TVelEnvelopes::BuildButtons(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   layout->addLayout(row);
-  printer_setup_ = NewButton(QStringLiteral("Printer Setup"), row);
+  printer_setup_ = AddWindowButton(QStringLiteral("Printer Setup"), row);
   row->addStretch(1);
-  preview_ = NewButton(QStringLiteral("Pre&view"), row);
-  print_ = NewButton(QStringLiteral("&Print"), row);
+  preview_ = AddWindowButton(QStringLiteral("Pre&view"), row);
+  print_ = AddWindowButton(QStringLiteral("&Print"), row);
   print_->setDefault(true);
-  ok_ = NewButton(QStringLiteral("Ok"), row);
-  help_ = NewButton(QStringLiteral("Help"), row);
+  ok_ = AddWindowButton(QStringLiteral("Ok"), row);
+  help_ = AddWindowButton(QStringLiteral("Help"), row);
   connect(printer_setup_, &QPushButton::clicked, this, &TVelEnvelopes::PrinterSetup);
   connect(preview_, &QPushButton::clicked, this, [this] { PrintEnvelopes(true); });
   connect(print_, &QPushButton::clicked, this, [this] { PrintEnvelopes(false); });
@@ -157,7 +142,7 @@ void TVelEnvelopes::SetupChosen(int row) {
 
 void TVelEnvelopes::SetButtons() {
   const bool any = grid_->rowCount() > 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{modify_, clone_, print_, preview_, delete_, grid_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{commands_.modify, commands_.clone, print_, preview_, commands_.remove, grid_}) {
     w->setEnabled(any);
   }
 }

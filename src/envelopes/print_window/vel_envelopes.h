@@ -14,6 +14,7 @@
 #include "envelopes/print_window/envelope_setup_actions.h"
 #include "labels/windows/label_record_navigator.h"
 #include "labels/windows/label_setup_rules.h"
+#include "labels/windows/setup_grid.h"
 
 class QBoxLayout;
 class QLineEdit;
@@ -58,10 +59,10 @@ class TVelEnvelopes : public QDialog {
   // First, previous, next, last.
   QPushButton* move_button(int i) const { return move_buttons_[i]; }
   WhatToPrintPanel* what_to_print_panel() const { return what_panel_; }
-  QPushButton* modify_button() const { return modify_; }
-  QPushButton* new_button() const { return new_; }
-  QPushButton* delete_button() const { return delete_; }
-  QPushButton* clone_button() const { return clone_; }
+  QPushButton* modify_button() const { return commands_.modify; }
+  QPushButton* new_button() const { return commands_.add; }
+  QPushButton* delete_button() const { return commands_.remove; }
+  QPushButton* clone_button() const { return commands_.clone; }
   QPushButton* printer_setup_button() const { return printer_setup_; }
   QPushButton* preview_button() const { return preview_; }
   QPushButton* print_button() const { return print_; }
@@ -100,10 +101,7 @@ class TVelEnvelopes : public QDialog {
   std::array<QLineEdit*, kRecordFieldCount> record_fields_{};
   std::array<QPushButton*, 4> move_buttons_{};
   WhatToPrintPanel* what_panel_ = nullptr;
-  QPushButton* modify_ = nullptr;
-  QPushButton* new_ = nullptr;
-  QPushButton* delete_ = nullptr;
-  QPushButton* clone_ = nullptr;
+  SetupCommandButtons commands_{};
   QPushButton* printer_setup_ = nullptr;
   QPushButton* preview_ = nullptr;
   QPushButton* print_ = nullptr;

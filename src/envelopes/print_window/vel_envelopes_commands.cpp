@@ -49,11 +49,7 @@ void TVelEnvelopes::CloneSetup() {
   if (!AskYesNo(FromTable(EnvelopeCloneQuestion(setup.description)), QStringLiteral("CLONE"))) return;
   const uint32_t before = setups_.RecNo();
   const xbase::Status s = CloneEnvelopeSetup(setups_, sysdata_);
-  if (s.IsNotFound() && s.message() == kMissingEnvelopeDesignMessage) {
-    ShowInformation(QString::fromLatin1(kMissingEnvelopeDesignMessage));
-  } else if (!s.ok()) {
-    ShowInformation(WithReason(QStringLiteral("Unable to clone the envelope set-up"), s));
-  }
+  TellCloneFailure(s, kMissingEnvelopeDesignMessage, QStringLiteral("Unable to clone the envelope set-up"));
   ShowSetups(s.ok() ? setups_.RecNo() : before);
 }
 
@@ -61,12 +57,11 @@ void TVelEnvelopes::DeleteSetup() {
   EnvelopeSetup setup;
   if (!ReadCurrent(&setup)) return;
   if (!AskYesNo(FromTable(EnvelopeDeleteQuestion(setup.description)), QStringLiteral("DELETE"))) return;
-  // The set-up after the deleted one (else the one before) becomes current.
-  const int row = grid_->currentRow();
-  const int next = row + 1 < grid_->rowCount() ? row + 1 : row - 1;
+  const uint32_t after = RecnoAfterCurrentSetup(grid_);
+  const uint32_t here = RecnoOfSetupRow(grid_, grid_->currentRow());
   const xbase::Status s = DeleteEnvelopeSetup(setups_, sysdata_);
   if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to delete the envelope set-up"), s));
-  ShowSetups(RecnoOfSetupRow(grid_, s.ok() ? next : row));
+  ShowSetups(s.ok() ? after : here);
 }
 
 void TVelEnvelopes::PrintEnvelopes(bool preview) {

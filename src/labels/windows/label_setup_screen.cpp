@@ -30,13 +30,6 @@
 namespace vellumo {
 namespace {
 
-QPushButton* NewButton(const QString& caption, QBoxLayout* row) {
-  auto* button = new QPushButton(caption);
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
-
 // "\"" + description + "\"?", as the questions end.
 QString Quoted(const std::string& description) { return "\"" + FromTable(description) + "\"?"; }
 
@@ -90,18 +83,9 @@ void TLabelSetupScreen::BuildSetupPanel(QBoxLayout* layout) {
 
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  modify_ = NewButton(QStringLiteral("Modify"), buttons);
-  new_ = NewButton(QStringLiteral("New"), buttons);
-  delete_ = NewButton(QStringLiteral("Delete"), buttons);
-  clone_ = NewButton(QStringLiteral("Clone"), buttons);
+  commands_ = AddSetupCommandButtons(this, grid_, buttons);
   buttons->addStretch(1);
-
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { SetupChosen(row); });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, &TLabelSetupScreen::ModifySetup);
-  connect(modify_, &QPushButton::clicked, this, &TLabelSetupScreen::ModifySetup);
-  connect(new_, &QPushButton::clicked, this, &TLabelSetupScreen::NewSetup);
-  connect(delete_, &QPushButton::clicked, this, &TLabelSetupScreen::DeleteSetup);
-  connect(clone_, &QPushButton::clicked, this, &TLabelSetupScreen::CloneSetup);
 }
 
 void TLabelSetupScreen::BuildWhatToPrint(QBoxLayout* layout) {
@@ -130,10 +114,10 @@ void TLabelSetupScreen::BuildButtons(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   layout->addLayout(row);
   row->addStretch(1);
-  ok_ = NewButton(QStringLiteral("Ok"), row);
-  print_ = NewButton(QStringLiteral("Print"), row);
-  preview_ = NewButton(QStringLiteral("Preview"), row);
-  help_ = NewButton(QStringLiteral("Help"), row);
+  ok_ = AddWindowButton(QStringLiteral("Ok"), row);
+  print_ = AddWindowButton(QStringLiteral("Print"), row);
+  preview_ = AddWindowButton(QStringLiteral("Preview"), row);
+  help_ = AddWindowButton(QStringLiteral("Help"), row);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(print_, &QPushButton::clicked, this, [this] { PrintLabels(false); });
   connect(preview_, &QPushButton::clicked, this, [this] { PrintLabels(true); });
@@ -171,7 +155,7 @@ void TLabelSetupScreen::ShowCurrentSetup() {
 
 void TLabelSetupScreen::SetButtons() {
   const bool any = grid_->rowCount() > 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{modify_, print_, preview_, delete_, clone_, grid_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{commands_.modify, print_, preview_, commands_.remove, commands_.clone, grid_}) {
     w->setEnabled(any);
   }
   what_panel_->setVisible(any);
@@ -223,11 +207,7 @@ void TLabelSetupScreen::CloneSetup() {
   if (!AskYesNo("Clone " + Quoted(setup.description), QStringLiteral("CLONE"))) return;
   const uint32_t before = setups_.RecNo();
   const xbase::Status s = CloneLabelSetup(setups_, sysdata_);
-  if (s.IsNotFound() && s.message() == kMissingDesignFileMessage) {
-    ShowInformation(QString::fromLatin1(kMissingDesignFileMessage));
-  } else if (!s.ok()) {
-    ShowInformation(WithReason(QStringLiteral("Unable to clone the label set-up"), s));
-  }
+  TellCloneFailure(s, kMissingDesignFileMessage, QStringLiteral("Unable to clone the label set-up"));
   ShowSetups(s.ok() ? setups_.RecNo() : before);
 }
 
@@ -235,13 +215,11 @@ void TLabelSetupScreen::DeleteSetup() {
   LabelSetup setup;
   if (grid_->rowCount() == 0 || !ReadCurrent(&setup)) return;
   if (!AskYesNo("Delete " + Quoted(setup.description), QStringLiteral("DELETE"))) return;
-  // The set-up after the deleted one (else the one before) becomes current.
-  const int row = grid_->currentRow();
-  const int next = row + 1 < grid_->rowCount() ? row + 1 : row - 1;
+  const uint32_t after = RecnoAfterCurrentSetup(grid_);
+  const uint32_t here = RecnoOfRow(grid_->currentRow());
   const xbase::Status s = DeleteLabelSetup(setups_, sysdata_);
   if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to delete the label set-up"), s));
-  const uint32_t keep = RecnoOfRow(s.ok() ? next : row);
-  ShowSetups(keep);
+  ShowSetups(s.ok() ? after : here);
 }
 
 }  // namespace vellumo

@@ -11,6 +11,7 @@
 #include "labels/setup/sheet_position_mask.h"
 #include "labels/windows/label_setup_actions.h"
 #include "labels/windows/label_setup_rules.h"
+#include "labels/windows/setup_grid.h"
 #include "labels/windows/what_to_print_panel.h"
 
 class QBoxLayout;
@@ -52,10 +53,10 @@ class TLabelSetupScreen : public QDialog {
 
   QTableWidget* grid() const { return grid_; }
   QLineEdit* readout(int i) const { return readouts_[i]; }
-  QPushButton* modify_button() const { return modify_; }
-  QPushButton* new_button() const { return new_; }
-  QPushButton* delete_button() const { return delete_; }
-  QPushButton* clone_button() const { return clone_; }
+  QPushButton* modify_button() const { return commands_.modify; }
+  QPushButton* new_button() const { return commands_.add; }
+  QPushButton* delete_button() const { return commands_.remove; }
+  QPushButton* clone_button() const { return commands_.clone; }
   QGroupBox* what_to_print_panel() const { return what_panel_; }
   QGroupBox* printer_panel() const { return printer_panel_; }
   QRadioButton* all_records() const { return what_panel_->all_records(); }
@@ -105,10 +106,7 @@ class TLabelSetupScreen : public QDialog {
 
   QTableWidget* grid_ = nullptr;
   std::array<QLineEdit*, kStockReadoutCount> readouts_{};
-  QPushButton* modify_ = nullptr;
-  QPushButton* new_ = nullptr;
-  QPushButton* delete_ = nullptr;
-  QPushButton* clone_ = nullptr;
+  SetupCommandButtons commands_{};
   WhatToPrintPanel* what_panel_ = nullptr;
   QGroupBox* printer_panel_ = nullptr;
   QComboBox* printers_ = nullptr;

@@ -3,8 +3,8 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
+#include "core/messages.h"
 #include "core/text_codec.h"
 #include "xbase/table.h"
 
@@ -41,6 +41,19 @@ xbase::Status ListSetups(QTableWidget* grid, xbase::Table& setups, uint32_t recn
 uint32_t RecnoOfSetupRow(const QTableWidget* grid, int row) {
   if (row < 0 || row >= grid->rowCount()) return 0;
   return grid->item(row, 0)->data(Qt::UserRole).toUInt();
+}
+
+uint32_t RecnoAfterCurrentSetup(const QTableWidget* grid) {
+  const int row = grid->currentRow();
+  return RecnoOfSetupRow(grid, row + 1 < grid->rowCount() ? row + 1 : row - 1);
+}
+
+void TellCloneFailure(const xbase::Status& s, const char* missing_design, const QString& failure) {
+  if (s.IsNotFound() && s.message() == missing_design) {
+    ShowInformation(QString::fromLatin1(missing_design));
+  } else if (!s.ok()) {
+    ShowInformation(WithReason(failure, s));
+  }
 }
 
 }  // namespace vellumo
