@@ -56,13 +56,17 @@ TEST_F(PrintEnvelopesCommandTest, WhatTheWindowChangesOnTheTableAndPrinterIsPutB
   ASSERT_EQ(window_->book().SetFilter(a_names), 2u);
   ASSERT_TRUE(window_->book().Last());
   LentState lent(*window_);
+  SharedPrinter& printer = TheSharedPrinter();
+  const QSizeF page(printer.PageWidth(), printer.PageHeight());
 
   bool opened = false;
   WhenDialogOpens<TVelEnvelopes>([&](TVelEnvelopes* envelopes) {
     opened = true;
     EXPECT_TRUE(envelopes->what_to_print_panel()->matching_filter()->isEnabled());
-    // The record buttons move the lent table too.
+    // The record buttons move the lent table too, and a job sets the printer up for its envelope.
     envelopes->move_button(0)->click();
+    printer.SetPaperSize(20, Length(), Length());
+    printer.SetOrientation(printer.Orientation() == poLandScape ? poPortrait : poLandScape);
     lent.Disturb();
     envelopes->ok_button()->click();
   });
@@ -70,6 +74,7 @@ TEST_F(PrintEnvelopesCommandTest, WhatTheWindowChangesOnTheTableAndPrinterIsPutB
 
   ASSERT_TRUE(opened);
   lent.ExpectPutBack();
+  EXPECT_EQ(QSizeF(printer.PageWidth(), printer.PageHeight()), page) << "the envelope's paper is discarded";
   EXPECT_EQ(Shown("LNAME"), QStringLiteral("Adams"));
 }
 
