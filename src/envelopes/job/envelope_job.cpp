@@ -83,6 +83,11 @@ EnvelopeJobResult PrintEnvelopes(const EnvelopeJobRequest& request, QWidget* par
   EnvelopeJobResult result;
   SharedPrinter& printer = TheSharedPrinter();
   FeedMethod method = LoadEnvelopePreferences(printer);
+  // Without a size there is no envelope to place the design on.
+  if (FindEnvelopeSize(request.setup.number) == nullptr) {
+    ShowInformation(QString::fromLatin1(kUnknownEnvelopeSizeMessage).arg(request.setup.number));
+    return result;
+  }
   const std::unique_ptr<design::TGDataPanel> design = LoadDesign(request);
   if (!design) return result;
   SetUpEnvelopePage(printer, request.setup.number, method);

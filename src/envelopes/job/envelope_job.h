@@ -51,5 +51,8 @@ EnvelopeJobResult PrintEnvelopes(const EnvelopeJobRequest& request, QWidget* par
 bool RunEnvelopeJob(const EnvelopeJobRequest& request, QWidget* parent);
 
 inline constexpr const char* kEnvelopePreviewCaption = "Preview Envelope";
+// Said of a set-up whose NUMBER is no envelope size (%1: the number).
+inline constexpr const char* kUnknownEnvelopeSizeMessage =
+    "This envelope setup has no envelope size (%1).\r\nChoose a size for it with Modify.";
 
 }  // namespace vellumo

@@ -195,6 +195,16 @@ TEST_F(EnvelopeJobTest, AMissingDesignFileIsToldAndNothingIsAsked) {
   EXPECT_FALSE(QFileInfo::exists(Pdf()));
 }
 
+TEST_F(EnvelopeJobTest, ASetupOfNoEnvelopeSizeIsToldAndNothingIsPrinted) {
+  EnvelopeJobRequest request = Request(3, LabelRecordChoice::kAll);
+  request.setup.number = 99;
+  const EnvelopeJobResult result = PrintEnvelopes(request, nullptr);
+  EXPECT_FALSE(result.confirmed);
+  EXPECT_EQ(messenger_.said, QStringList{QStringLiteral("This envelope setup has no envelope size (99).\r\n"
+                                                        "Choose a size for it with Modify.")});
+  EXPECT_FALSE(QFileInfo::exists(Pdf()));
+}
+
 TEST_F(EnvelopeJobTest, PrintingTakesThePrintersCalibration) {
   EnvelopeJobRequest request = Request(1, LabelRecordChoice::kCurrentOnly);
   ASSERT_TRUE(PrintEnvelopes(request, nullptr).printed);
