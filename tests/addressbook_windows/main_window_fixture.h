@@ -74,6 +74,24 @@ class MainWindowTest : public HomeTest {
     timer->start();
   }
 
+  // Triggers the menu item `caption` and tells whether a dialog of type T
+  // opened for it (closing it at once when it did).
+  template <typename T>
+  bool TriggerOpens(const QString& caption) {
+    QTimer watch;  // ends with the call
+    bool opened = false;
+    QObject::connect(&watch, &QTimer::timeout, [&opened] {
+      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        opened = true;
+        dialog->reject();
+      }
+    });
+    watch.start(0);
+    window_->action(caption)->trigger();
+    QApplication::processEvents();
+    return opened;
+  }
+
   // Adds and saves a record through the book the window shows.
   void AddRecord(std::initializer_list<std::pair<const char*, const char*>> fields) {
     AddressBook& book = window_->book();

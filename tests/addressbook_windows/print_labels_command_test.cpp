@@ -8,6 +8,7 @@
 
 #include "core/application_home.h"
 #include "labels/windows/label_setup_screen.h"
+#include "lent_state.h"
 #include "main_window_fixture.h"
 #include "printing/windows/shared_printer.h"
 
@@ -28,13 +29,8 @@ TEST_F(PrintLabelsCommandTest, WhatTheWindowChangesOnTheTableAndPrinterIsPutBack
   a_names[QStringLiteral("LNAME")] = QStringLiteral("A");
   ASSERT_EQ(window_->book().SetFilter(a_names), 2u);
   ASSERT_TRUE(window_->book().Last());
-  xbase::Table& table = *window_->book().table();
-  const uint32_t record = table.RecNo();
-  const std::string filter = table.filter();
-  const int order = table.IndexOrd();
-  SharedPrinter& printer = TheSharedPrinter();
-  const int printer_index = printer.PrinterIndex();
-  ASSERT_GT(printer.PrinterNames().size(), 0);
+  ASSERT_GT(TheSharedPrinter().PrinterNames().size(), 0);
+  LentState lent(*window_);
 
   bool opened = false;
   WhenDialogOpens<TLabelSetupScreen>([&](TLabelSetupScreen* screen) {
@@ -42,25 +38,14 @@ TEST_F(PrintLabelsCommandTest, WhatTheWindowChangesOnTheTableAndPrinterIsPutBack
     EXPECT_EQ(screen->windowTitle(), "Print Labels");
     EXPECT_TRUE(screen->matching_filter()->isEnabled());
     EXPECT_TRUE(screen->matching_filter()->isChecked());
-    // What a run leaves behind when nothing puts it back.
-    EXPECT_TRUE(table.SetFilter("NOT ISDEL").ok());
-    EXPECT_TRUE(table.SetOrder(0).ok());
-    EXPECT_TRUE(table.GoTop().ok());
-    table.SetExact(!table.exact());
-    printer.SetPrinterIndex(static_cast<int>(printer.PrinterNames().size()) - 1 == printer_index ? 0
-                                                                                                 : printer_index + 1);
+    lent.Disturb();
     screen->ok_button()->click();
   });
-  const bool exact = table.exact();
   window_->action(QStringLiteral("Print &Labels"))->trigger();
 
   ASSERT_TRUE(opened);
   EXPECT_TRUE(QFile::exists(SystemDataDirectory() + "LABEL.DBF"));
-  EXPECT_EQ(table.filter(), filter);
-  EXPECT_EQ(table.IndexOrd(), order);
-  EXPECT_EQ(table.RecNo(), record);
-  EXPECT_EQ(table.exact(), exact);
-  EXPECT_EQ(printer.PrinterIndex(), printer_index);
+  lent.ExpectPutBack();
   EXPECT_EQ(Shown("LNAME"), QStringLiteral("Adams"));
 }
 
@@ -82,19 +67,7 @@ TEST_F(PrintLabelsCommandTest, ASetUpTableThatCannotBeMadeKeepsTheWindowShut) {
   // A folder where the table goes: it can be neither opened nor created.
   ASSERT_TRUE(QDir().mkpath(SystemDataDirectory() + "LABEL.DBF/blocked"));
   messenger_.said.clear();
-  // Closes the window should it open; the watch ends with the test.
-  QTimer watch;
-  bool opened = false;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* screen = qobject_cast<TLabelSetupScreen*>(QApplication::activeModalWidget())) {
-      opened = true;
-      screen->reject();
-    }
-  });
-  watch.start(0);
-  window_->action(QStringLiteral("Print &Labels"))->trigger();
-  QApplication::processEvents();
-  EXPECT_FALSE(opened);
+  EXPECT_FALSE(TriggerOpens<TLabelSetupScreen>(QStringLiteral("Print &Labels")));
   ASSERT_FALSE(messenger_.said.isEmpty());
   EXPECT_EQ(messenger_.WithoutReasons().first(), "Unable to Open or Create LABEL.DBF");
 }

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "addressbook/address_book.h"
 #include "addressbook/windows/main_commands.h"
+#include "core/system_tables.h"
 #include "exchange/older_import.h"
 
 class QAction;
@@ -149,8 +151,15 @@ class TAddressMain : public QMainWindow {
   void CloneRecord();
   void CopyToClipboard();
   void PrintCurrentRecordCommand();
-  // (address_main_labels.cpp)
+  // ---- The print windows (address_main_print.cpp).
   void PrintLabelsCommand();
+  void PrintEnvelopesCommand();
+  // After the checks every print command makes, opens the set-up table
+  // `setups` and lends it with the address table to `open_window` (which
+  // runs the print window); then puts back the address table's filter,
+  // order, exact setting and record and the selected printer.
+  void LendToPrintWindow(SystemTable setups,
+                         const std::function<void(xbase::Table& setups, xbase::Table& addresses)>& open_window);
   // ---- Imports (address_main_import.cpp).
   void ConnectImportCommands();
   // Lends the database to an import window of type Window and takes it

@@ -103,6 +103,7 @@ void TAddressMain::ConnectCommands() {
   OnCommand(M::kClearTags, &TAddressMain::ClearTags);
   OnCommand(M::kPrintCurrentRecord, &TAddressMain::PrintCurrentRecordCommand);
   OnCommand(M::kPrintLabels, &TAddressMain::PrintLabelsCommand);
+  OnCommand(M::kPrintEnvelopes, &TAddressMain::PrintEnvelopesCommand);
   ConnectImportCommands();
   OnCommand(M::kTagAll, &TAddressMain::TagAll);
   OnCommand(M::kRebuildIndexes, &TAddressMain::RebuildIndexes);

@@ -109,7 +109,7 @@ constexpr MainCommandSpec kCommands[] = {
     {M::kPrintLetters, Menu::kPrint, "Print Le&tters", "Letters", Ctrl(Qt::Key_T), nullptr, &S::letters, nullptr,
      false, "Prints form letters for the records (Ctrl+T)."},
     {M::kPrintEnvelopes, Menu::kPrint, "Print &Envelopes", "Envelopes", Ctrl(Qt::Key_E), nullptr, &S::envelopes,
-     nullptr, false, "Prints envelopes for the records (Ctrl+E)."},
+     nullptr, true, "Prints envelopes for the records (Ctrl+E)."},
     {M::kPrintReports, Menu::kPrint, "Print &Reports", "Reports", Ctrl(Qt::Key_R), nullptr, &S::reports, nullptr,
      false, "Prints reports of the records (Ctrl+R)."},
     {M::kPrintCurrentRecord, Menu::kPrint, "Print C&urrent Record", nullptr, Ctrl(Qt::Key_P), nullptr, nullptr,

@@ -3,15 +3,12 @@
 
 #include <memory>
 
-#include "core/printer_calibrations.h"
 #include "labels/job/label_paper_setup.h"
 #include "labels/job/label_printer.h"
 #include "labels/printing/label_run.h"
-#include "printing/page_store.h"
 #include "printing/windows/preview_form.h"
-#include "printing/windows/preview_job.h"
-#include "printing/windows/printer_jobs.h"
 #include "printing/windows/shared_printer.h"
+#include "printing/windows/status_job.h"
 
 namespace vellumo {
 namespace {
@@ -43,24 +40,17 @@ bool RunLabelJob(const LabelJobRequest& request, QWidget* parent) {
   if (!SetUpLabelPaper(request.geometry, printer, printer.DriverName())) return false;
   TLabelPrinter* window = nullptr;
   LabelRun run(RunInput(request, window));
-  if (request.preview) {
-    PageStore pages;
-    TPreviewFiler filer(&pages);
-    TLabelPrinter status(filer, run, true, request.records_chosen, request.copies, parent);
-    window = &status;
-    const PrintStatusWindow::Outcome outcome =
-        RunPreviewJob(status, pages, QStringLiteral("Preview Labels"), TPreviewForm::kPageWidth, parent);
-    return PrintedAny(outcome, run.tally());
-  }
-  TReportPrinter job;
-  job.OutputFile = request.pdf_file;
-  // The printer's own correction of where its output lands. A preview
-  // shows the labels where they are meant to be, so it goes without.
-  job.SetCalibration(ReadPrinterCalibration(printer.PrinterName()));
-  TLabelPrinter status(job, run, false, request.records_chosen, request.copies, parent);
-  window = &status;
-  status.exec();
-  return PrintedAny(status.outcome(), run.tally());
+  const StatusJob job{request.preview, request.pdf_file, QStringLiteral("Preview Labels"), TPreviewForm::kPageWidth};
+  const PrintStatusWindow::Outcome outcome = RunStatusJob(
+      job,
+      [&](TBaseReport& report, bool previewing) {
+        auto status =
+            std::make_unique<TLabelPrinter>(report, run, previewing, request.records_chosen, request.copies, parent);
+        window = status.get();
+        return std::unique_ptr<PrintStatusWindow>(std::move(status));
+      },
+      parent);
+  return PrintedAny(outcome, run.tally());
 }
 
 }  // namespace vellumo

@@ -8,6 +8,8 @@ namespace vellumo {
 WhatToPrint::WhatToPrint(bool filter_set)
     : filter_set_(filter_set), choice_(filter_set ? LabelRecordChoice::kMatchingFilter : LabelRecordChoice::kAll) {}
 
+WhatToPrint::WhatToPrint(bool filter_set, LabelRecordChoice first) : WhatToPrint(filter_set) { Choose(first); }
+
 void WhatToPrint::Choose(LabelRecordChoice choice) {
   if (choice == choice_) return;
   if (choice == LabelRecordChoice::kMatchingFilter && !filter_set_) return;

@@ -22,6 +22,8 @@ class WhatToPrint {
   // "Records matching filter" is chosen when the main window has a
   // filter; without one it cannot be chosen and "All records" is.
   explicit WhatToPrint(bool filter_set);
+  // Starting from `first` instead, unless the rules refuse it.
+  WhatToPrint(bool filter_set, LabelRecordChoice first);
 
   [[nodiscard]] LabelRecordChoice choice() const { return choice_; }
   [[nodiscard]] bool matching_filter_enabled() const { return filter_set_; }

@@ -8,10 +8,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -25,17 +23,12 @@
 #include "labels/setup/setup_files.h"
 #include "labels/windows/label_design_screen.h"
 #include "labels/windows/printer_list.h"
+#include "labels/windows/setup_grid.h"
+#include "labels/windows/what_to_print_panel.h"
 #include "postal/presort_file.h"
 
 namespace vellumo {
 namespace {
-
-QPushButton* NewButton(const QString& caption, QBoxLayout* row) {
-  auto* button = new QPushButton(caption);
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
 
 // "\"" + description + "\"?", as the questions end.
 QString Quoted(const std::string& description) { return "\"" + FromTable(description) + "\"?"; }
@@ -69,20 +62,13 @@ TLabelSetupScreen::TLabelSetupScreen(xbase::Table* setups, xbase::Table* address
   if (s.ok()) s = setups_.SetFilter("not DELETED()");
   if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to list the label set-ups"), s));
   ShowSetups(0);
-  ShowWhatToPrint();
 }
 
 void TLabelSetupScreen::BuildSetupPanel(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   layout->addLayout(row);
   auto* list = new QGroupBox(QStringLiteral("Select Label"));
-  grid_ = new QTableWidget(0, 1, list);
-  grid_->setHorizontalHeaderLabels({QStringLiteral("Description")});
-  grid_->horizontalHeader()->setStretchLastSection(true);
-  grid_->verticalHeader()->hide();
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_ = NewSetupGrid(list);
   (new QVBoxLayout(list))->addWidget(grid_);
   row->addWidget(list, 1);
 
@@ -97,46 +83,14 @@ void TLabelSetupScreen::BuildSetupPanel(QBoxLayout* layout) {
 
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  modify_ = NewButton(QStringLiteral("Modify"), buttons);
-  new_ = NewButton(QStringLiteral("New"), buttons);
-  delete_ = NewButton(QStringLiteral("Delete"), buttons);
-  clone_ = NewButton(QStringLiteral("Clone"), buttons);
+  commands_ = AddSetupCommandButtons(this, grid_, buttons);
   buttons->addStretch(1);
-
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { SetupChosen(row); });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, &TLabelSetupScreen::ModifySetup);
-  connect(modify_, &QPushButton::clicked, this, &TLabelSetupScreen::ModifySetup);
-  connect(new_, &QPushButton::clicked, this, &TLabelSetupScreen::NewSetup);
-  connect(delete_, &QPushButton::clicked, this, &TLabelSetupScreen::DeleteSetup);
-  connect(clone_, &QPushButton::clicked, this, &TLabelSetupScreen::CloneSetup);
 }
 
 void TLabelSetupScreen::BuildWhatToPrint(QBoxLayout* layout) {
-  what_panel_ = new QGroupBox(QStringLiteral("What to Print"));
-  all_records_ = new QRadioButton(QStringLiteral("All records"));
-  matching_filter_ = new QRadioButton(QStringLiteral("Records matching filter"));
-  current_only_ = new QRadioButton(QStringLiteral("Only current record"));
-  start_from_current_ = new QCheckBox(QStringLiteral("Start from current record"));
-  presort_ = new QCheckBox(QStringLiteral("Presort for Bulk Mail"));
-  auto* panel = new QVBoxLayout(what_panel_);
-  for (QWidget* w : std::initializer_list<QWidget*>{all_records_, matching_filter_, current_only_,
-                                                    start_from_current_, presort_}) {
-    panel->addWidget(w);
-  }
+  what_panel_ = new WhatToPrintPanel(what_, /*offers_presort=*/true);
   layout->addWidget(what_panel_, 1);
-
-  connect(all_records_, &QRadioButton::clicked, this, [this] { ChoiceClicked(LabelRecordChoice::kAll); });
-  connect(matching_filter_, &QRadioButton::clicked, this,
-          [this] { ChoiceClicked(LabelRecordChoice::kMatchingFilter); });
-  connect(current_only_, &QRadioButton::clicked, this, [this] { ChoiceClicked(LabelRecordChoice::kCurrentOnly); });
-  connect(start_from_current_, &QCheckBox::clicked, this, [this](bool on) {
-    what_.SetStartFromCurrent(on);
-    ShowWhatToPrint();
-  });
-  connect(presort_, &QCheckBox::clicked, this, [this](bool on) {
-    what_.SetPresort(on);
-    ShowWhatToPrint();
-  });
 }
 
 void TLabelSetupScreen::BuildPrinterPanel(QBoxLayout* layout) {
@@ -160,10 +114,10 @@ void TLabelSetupScreen::BuildButtons(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   layout->addLayout(row);
   row->addStretch(1);
-  ok_ = NewButton(QStringLiteral("Ok"), row);
-  print_ = NewButton(QStringLiteral("Print"), row);
-  preview_ = NewButton(QStringLiteral("Preview"), row);
-  help_ = NewButton(QStringLiteral("Help"), row);
+  ok_ = AddWindowButton(QStringLiteral("Ok"), row);
+  print_ = AddWindowButton(QStringLiteral("Print"), row);
+  preview_ = AddWindowButton(QStringLiteral("Preview"), row);
+  help_ = AddWindowButton(QStringLiteral("Help"), row);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(print_, &QPushButton::clicked, this, [this] { PrintLabels(false); });
   connect(preview_, &QPushButton::clicked, this, [this] { PrintLabels(true); });
@@ -171,27 +125,12 @@ void TLabelSetupScreen::BuildButtons(QBoxLayout* layout) {
 }
 
 void TLabelSetupScreen::ShowSetups(uint32_t recno) {
-  const QSignalBlocker quiet(grid_);
-  grid_->setRowCount(0);
-  int chosen = 0;
-  xbase::Status s = setups_.GoTop();
-  for (; s.ok() && !setups_.Eof(); s = setups_.Skip()) {
-    const int row = grid_->rowCount();
-    grid_->insertRow(row);
-    auto* item = new QTableWidgetItem(FromTable(setups_.GetTrimString("DESCRIPT")));
-    item->setData(Qt::UserRole, setups_.RecNo());
-    grid_->setItem(row, 0, item);
-    if (setups_.RecNo() == recno) chosen = row;
-  }
+  const xbase::Status s = ListSetups(grid_, setups_, recno);
   if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to list the label set-ups"), s));
-  if (grid_->rowCount() > 0) grid_->setCurrentCell(chosen, 0);
-  SetupChosen(grid_->rowCount() > 0 ? chosen : -1);
+  SetupChosen(grid_->rowCount() > 0 ? grid_->currentRow() : -1);
 }
 
-uint32_t TLabelSetupScreen::RecnoOfRow(int row) const {
-  if (row < 0 || row >= grid_->rowCount()) return 0;
-  return grid_->item(row, 0)->data(Qt::UserRole).toUInt();
-}
+uint32_t TLabelSetupScreen::RecnoOfRow(int row) const { return RecnoOfSetupRow(grid_, row); }
 
 void TLabelSetupScreen::SetupChosen(int row) {
   if (row >= 0 && row < grid_->rowCount()) {
@@ -216,26 +155,11 @@ void TLabelSetupScreen::ShowCurrentSetup() {
 
 void TLabelSetupScreen::SetButtons() {
   const bool any = grid_->rowCount() > 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{modify_, print_, preview_, delete_, clone_, grid_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{commands_.modify, print_, preview_, commands_.remove, commands_.clone, grid_}) {
     w->setEnabled(any);
   }
   what_panel_->setVisible(any);
   printer_panel_->setVisible(any);
-}
-
-void TLabelSetupScreen::ChoiceClicked(LabelRecordChoice choice) {
-  what_.Choose(choice);
-  ShowWhatToPrint();
-}
-
-void TLabelSetupScreen::ShowWhatToPrint() {
-  matching_filter_->setEnabled(what_.matching_filter_enabled());
-  all_records_->setChecked(what_.choice() == LabelRecordChoice::kAll);
-  matching_filter_->setChecked(what_.choice() == LabelRecordChoice::kMatchingFilter);
-  current_only_->setChecked(what_.choice() == LabelRecordChoice::kCurrentOnly);
-  start_from_current_->setChecked(what_.start_from_current());
-  presort_->setEnabled(what_.presort_enabled());
-  presort_->setChecked(what_.presort_checked());
 }
 
 bool TLabelSetupScreen::ReadCurrent(LabelSetup* setup) {
@@ -283,11 +207,7 @@ void TLabelSetupScreen::CloneSetup() {
   if (!AskYesNo("Clone " + Quoted(setup.description), QStringLiteral("CLONE"))) return;
   const uint32_t before = setups_.RecNo();
   const xbase::Status s = CloneLabelSetup(setups_, sysdata_);
-  if (s.IsNotFound() && s.message() == kMissingDesignFileMessage) {
-    ShowInformation(QString::fromLatin1(kMissingDesignFileMessage));
-  } else if (!s.ok()) {
-    ShowInformation(WithReason(QStringLiteral("Unable to clone the label set-up"), s));
-  }
+  TellCloneFailure(s, kMissingDesignFileMessage, QStringLiteral("Unable to clone the label set-up"));
   ShowSetups(s.ok() ? setups_.RecNo() : before);
 }
 
@@ -295,13 +215,11 @@ void TLabelSetupScreen::DeleteSetup() {
   LabelSetup setup;
   if (grid_->rowCount() == 0 || !ReadCurrent(&setup)) return;
   if (!AskYesNo("Delete " + Quoted(setup.description), QStringLiteral("DELETE"))) return;
-  // The set-up after the deleted one (else the one before) becomes current.
-  const int row = grid_->currentRow();
-  const int next = row + 1 < grid_->rowCount() ? row + 1 : row - 1;
+  const uint32_t after = RecnoAfterCurrentSetup(grid_);
+  const uint32_t here = RecnoOfRow(grid_->currentRow());
   const xbase::Status s = DeleteLabelSetup(setups_, sysdata_);
   if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to delete the label set-up"), s));
-  const uint32_t keep = RecnoOfRow(s.ok() ? next : row);
-  ShowSetups(keep);
+  ShowSetups(s.ok() ? after : here);
 }
 
 }  // namespace vellumo

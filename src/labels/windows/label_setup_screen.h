@@ -11,6 +11,8 @@
 #include "labels/setup/sheet_position_mask.h"
 #include "labels/windows/label_setup_actions.h"
 #include "labels/windows/label_setup_rules.h"
+#include "labels/windows/setup_grid.h"
+#include "labels/windows/what_to_print_panel.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -51,17 +53,17 @@ class TLabelSetupScreen : public QDialog {
 
   QTableWidget* grid() const { return grid_; }
   QLineEdit* readout(int i) const { return readouts_[i]; }
-  QPushButton* modify_button() const { return modify_; }
-  QPushButton* new_button() const { return new_; }
-  QPushButton* delete_button() const { return delete_; }
-  QPushButton* clone_button() const { return clone_; }
+  QPushButton* modify_button() const { return commands_.modify; }
+  QPushButton* new_button() const { return commands_.add; }
+  QPushButton* delete_button() const { return commands_.remove; }
+  QPushButton* clone_button() const { return commands_.clone; }
   QGroupBox* what_to_print_panel() const { return what_panel_; }
   QGroupBox* printer_panel() const { return printer_panel_; }
-  QRadioButton* all_records() const { return all_records_; }
-  QRadioButton* matching_filter() const { return matching_filter_; }
-  QRadioButton* current_only() const { return current_only_; }
-  QCheckBox* start_from_current() const { return start_from_current_; }
-  QCheckBox* presort() const { return presort_; }
+  QRadioButton* all_records() const { return what_panel_->all_records(); }
+  QRadioButton* matching_filter() const { return what_panel_->matching_filter(); }
+  QRadioButton* current_only() const { return what_panel_->current_only(); }
+  QCheckBox* start_from_current() const { return what_panel_->start_from_current(); }
+  QCheckBox* presort() const { return what_panel_->presort(); }
   QComboBox* printers() const { return printers_; }
   QPushButton* calibrate_button() const { return calibrate_; }
   QPushButton* ok_button() const { return ok_; }
@@ -84,9 +86,6 @@ class TLabelSetupScreen : public QDialog {
   void SetupChosen(int row);
   void ShowCurrentSetup();
   void SetButtons();
-  // Shows the panel's state; the choices made in it go to `what_`.
-  void ShowWhatToPrint();
-  void ChoiceClicked(LabelRecordChoice choice);
   // Reads the current set-up; false (the user told) when it cannot be.
   bool ReadCurrent(LabelSetup* setup);
   void EditSetup(bool is_new);
@@ -107,17 +106,9 @@ class TLabelSetupScreen : public QDialog {
 
   QTableWidget* grid_ = nullptr;
   std::array<QLineEdit*, kStockReadoutCount> readouts_{};
-  QPushButton* modify_ = nullptr;
-  QPushButton* new_ = nullptr;
-  QPushButton* delete_ = nullptr;
-  QPushButton* clone_ = nullptr;
-  QGroupBox* what_panel_ = nullptr;
+  SetupCommandButtons commands_{};
+  WhatToPrintPanel* what_panel_ = nullptr;
   QGroupBox* printer_panel_ = nullptr;
-  QRadioButton* all_records_ = nullptr;
-  QRadioButton* matching_filter_ = nullptr;
-  QRadioButton* current_only_ = nullptr;
-  QCheckBox* start_from_current_ = nullptr;
-  QCheckBox* presort_ = nullptr;
   QComboBox* printers_ = nullptr;
   QPushButton* calibrate_ = nullptr;
   QPushButton* ok_ = nullptr;

@@ -21,6 +21,13 @@ TEST(WhatToPrintTest, StartsOnTheFilterWhenThereIsOneElseOnAllRecords) {
   EXPECT_EQ(unfiltered.choice(), LabelRecordChoice::kAll);
 }
 
+TEST(WhatToPrintTest, AWindowMayStartOnAnotherChoiceButNotOnAFilterThereIsNot) {
+  EXPECT_EQ(WhatToPrint(true, LabelRecordChoice::kCurrentOnly).choice(), LabelRecordChoice::kCurrentOnly);
+  EXPECT_EQ(WhatToPrint(false, LabelRecordChoice::kCurrentOnly).choice(), LabelRecordChoice::kCurrentOnly);
+  EXPECT_EQ(WhatToPrint(false, LabelRecordChoice::kMatchingFilter).choice(), LabelRecordChoice::kAll);
+  EXPECT_EQ(WhatToPrint(true, LabelRecordChoice::kAll).choice(), LabelRecordChoice::kAll);
+}
+
 TEST(WhatToPrintTest, OnlyTheCurrentRecordTakesThePresortAwayAndTheOthersGiveItBackUnchecked) {
   WhatToPrint what(true);
   what.SetPresort(true);
