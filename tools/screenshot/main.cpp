@@ -1,8 +1,10 @@
 // vellumo-screenshot: starts the main window in a fresh home, fills a few
 // sample records and saves a picture of the window; given two more files,
-// also pictures of the label design window and the label stock picker.
+// also pictures of the label design window and the label stock picker, and
+// given two more, of the envelope design window and the "Print Envelope"
+// window.
 //
-//   vellumo-screenshot OUT.png [LABEL-DESIGN.png LABEL-PICKER.png]
+//   vellumo-screenshot OUT.png [LABEL-DESIGN.png LABEL-PICKER.png [ENVELOPE-DESIGN.png ENVELOPES.png]]
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "addressbook/windows/address_main.h"
 #include "core/application_home.h"
 #include "core/preferences.h"
+#include "envelope_shots.h"
 #include "label_shots.h"
 
 namespace {
@@ -38,8 +41,10 @@ constexpr Sample kSamples[] = {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2 && argc != 4) {
-    std::fprintf(stderr, "usage: vellumo-screenshot OUT.png [LABEL-DESIGN.png LABEL-PICKER.png]\n");
+  if (argc != 2 && argc != 4 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage: vellumo-screenshot OUT.png [LABEL-DESIGN.png LABEL-PICKER.png [ENVELOPE-DESIGN.png "
+                 "ENVELOPES.png]]\n");
     return 2;
   }
   QTemporaryDir home;
@@ -75,11 +80,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
-  if (argc == 4) {
+  if (argc >= 4) {
     if (!book.table() || !vellumo::screenshot::SaveLabelDesign(*book.table(), QString::fromLocal8Bit(argv[2])) ||
         !vellumo::screenshot::SaveLabelPicker(QString::fromLocal8Bit(argv[3]))) {
       return 1;
     }
+  }
+  if (argc == 6 && !vellumo::screenshot::SaveEnvelopeWindows(*book.table(), QString::fromLocal8Bit(argv[4]),
+                                                             QString::fromLocal8Bit(argv[5]))) {
+    return 1;
   }
   return 0;
 }

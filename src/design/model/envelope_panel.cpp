@@ -9,7 +9,9 @@
 namespace vellumo::design {
 namespace {
 
-const QColor kZoneFill(239, 239, 239);
+// The zones are drawn over the design, tinted so that the objects in them
+// still show: an opaque fill would hide every object of the zone.
+const QColor kZoneFill(239, 239, 239, 128);
 const QColor kZoneOutline(128, 128, 128);
 const QColor kZoneLabelBackground(192, 192, 192);
 const QColor kPrintableOutline(Qt::red);

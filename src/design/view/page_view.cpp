@@ -41,6 +41,9 @@ void TPageSurface::HoldPageImage(bool hold) {
 
 void TPageSurface::PaintPage(QPainter& painter) const {
   painter.save();
+  // The page covers its zoomed size, which may fall a fraction of a pixel
+  // short of the surface's whole pixels; nothing is left unpainted.
+  painter.fillRect(rect(), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   page_->Paint(painter);

@@ -117,7 +117,10 @@ TEST_F(EnvelopePanelTest, GuidesAreDrawnOnScreenOnlyWhenOnAndNeverWhilePrinting)
   EXPECT_EQ(Painted().pixelColor(in_return_zone), QColor(Qt::white));
 
   page_.ShowTemplate = true;
-  EXPECT_EQ(Painted().pixelColor(in_return_zone), QColor(239, 239, 239));
+  const QColor tint = Painted().pixelColor(in_return_zone);
+  EXPECT_NE(tint, QColor(Qt::white));
+  EXPECT_GT(tint.red(), 239);
+  EXPECT_EQ(tint.red(), tint.blue()) << "a light grey";
 
   page_.ShowTemplate = false;
   page_.ShowPrintableArea = true;
@@ -135,11 +138,16 @@ TEST_F(EnvelopePanelTest, GuidesAreDrawnOnScreenOnlyWhenOnAndNeverWhilePrinting)
   EXPECT_NE(printing.pixelColor(100, 24), QColor(Qt::red));
 }
 
-TEST_F(EnvelopePanelTest, GuidesAreDrawnOverTheObjects) {
+TEST_F(EnvelopePanelTest, TheTemplateIsDrawnOverTheObjectsAndLetsThemShowThrough) {
   auto* box = static_cast<TGGraphicControl*>(Draw(TLPanelState::psRectangle, QRect(150, 40, 100, 60)));
   ASSERT_NE(box, nullptr);
+  const QPoint edge(150, 70);
+  const int dark = Painted().pixelColor(edge).lightness();
+  ASSERT_LT(dark, 128) << "the rectangle's left edge";
   page_.ShowTemplate = true;
-  EXPECT_EQ(Painted().pixelColor(200, 70), QColor(239, 239, 239));
+  const QImage guided = Painted();
+  EXPECT_GT(guided.pixelColor(edge).lightness(), dark) << "tinted by the zone drawn over it";
+  EXPECT_LT(guided.pixelColor(edge).lightness(), 128) << "and still seen";
 }
 
 }  // namespace
