@@ -4,50 +4,22 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands.h"
-#include "core/address_database.h"
-#include "core/address_layout.h"
-#include "core/application_home.h"
+#include "scratch_home.h"
 #include "core/system_tables.h"
 #include "envelopes/envelope_setup.h"
 #include "xbase/table.h"
 
 namespace cli {
 
-struct Addressee {
-  std::string first, last, street, city, state, zip;
-  std::string tag;
-  bool deleted = false;
-};
-
-// An untagged, undeleted addressee.
-inline Addressee Person(std::string first, std::string last, std::string street, std::string city,
-                        std::string state, std::string zip) {
-  return {std::move(first), std::move(last), std::move(street), std::move(city), std::move(state), std::move(zip),
-          "", false};
-}
-
-class EnvelopeHome : public ::testing::Test {
+class EnvelopeHome : public ScratchHome {
  protected:
-  void SetUp() override {
-    program_directory_ = vellumo::ProgramDirectory();
-    dir_ = (std::filesystem::temp_directory_path() / ("envelopes_command_" + std::to_string(getpid()))).string();
-    home_ = dir_ + "/home";
-    std::filesystem::create_directories(home_ + "/sysdata");
-  }
-  void TearDown() override {
-    vellumo::SetProgramDirectory(program_directory_);
-    std::filesystem::remove_all(dir_);
-  }
-
-  std::string SysdataPath(const std::string& name) const { return home_ + "/sysdata/" + name; }
+  EnvelopeHome() : ScratchHome("envelopes_command") {}
 
   void WriteSetups(const std::vector<vellumo::EnvelopeSetup>& setups) {
     const std::string path = SysdataPath("ENVELOPE.DBF");
@@ -59,28 +31,6 @@ class EnvelopeHome : public ::testing::Test {
       ASSERT_TRUE(vellumo::WriteEnvelopeSetup(*table, setup).ok());
     }
     ASSERT_TRUE(table->Commit().ok());
-  }
-
-  void WriteDatabase(const std::vector<Addressee>& people) {
-    database_ = dir_ + "/PEOPLE.DBF";
-    std::filesystem::remove(database_);
-    std::filesystem::remove(dir_ + "/PEOPLE.CDX");
-    ASSERT_TRUE(xbase::Table::Create(database_, vellumo::AddressFieldDefs(vellumo::FieldLengths::Defaults())).ok());
-    std::unique_ptr<xbase::Table> table;
-    ASSERT_TRUE(xbase::Table::Open(database_, {}, &table).ok());
-    for (const Addressee& person : people) {
-      ASSERT_TRUE(table->AppendBlank().ok());
-      const std::pair<const char*, const std::string*> fields[] = {
-          {"FNAME", &person.first}, {"LNAME", &person.last},   {"STREET", &person.street},
-          {"CITY", &person.city},   {"STATE", &person.state}, {"ZIP", &person.zip},
-          {"TAG", &person.tag}};
-      for (const auto& [field, value] : fields) ASSERT_TRUE(table->Replace(field, *value).ok());
-      if (person.deleted) {
-        ASSERT_TRUE(table->ReplaceLogical("ISDEL", true).ok());
-      }
-    }
-    ASSERT_TRUE(table->Commit().ok());
-    ASSERT_TRUE(vellumo::CreateAddressIndexTags(*table));
   }
 
   // People whose last names are "Name01", "Name02" ... in record order.
@@ -108,10 +58,6 @@ class EnvelopeHome : public ::testing::Test {
     return Envelopes(args);
   }
 
-  QString program_directory_;
-  std::string dir_;
-  std::string home_;
-  std::string database_;
   std::ostringstream out_;
   std::ostringstream err_;
 };

@@ -106,13 +106,7 @@ TEST_F(EnvelopesOnFiles, SizePrintsTheDefaultDesignWhereAnEnvelopeRunPrintsIt) {
   const std::vector<vellumo::PdfWord> words = vellumo::WordsOf(QString::fromStdString(Pdf()));
   const std::vector<vellumo::PdfWord> expected = vellumo::WordsOf(QString::fromStdString(reference));
   ASSERT_GT(words.size(), 20u);
-  ASSERT_EQ(words.size(), expected.size());
-  for (size_t i = 0; i < words.size(); ++i) {
-    EXPECT_EQ(words[i].text, expected[i].text);
-    EXPECT_EQ(words[i].page, expected[i].page);
-    EXPECT_NEAR(words[i].x_min, expected[i].x_min, 0.01) << words[i].text.toStdString();
-    EXPECT_NEAR(words[i].y_min, expected[i].y_min, 0.01) << words[i].text.toStdString();
-  }
+  EXPECT_EQ(vellumo::WordsDifference(words, expected), "");
   const QSizeF page = vellumo::PageSizeOf(QString::fromStdString(Pdf()));
   EXPECT_NEAR(page.width(), 9.5 * 72, 0.5);
   EXPECT_NEAR(page.height(), 4.125 * 72, 0.5);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "commands.h"
+#include "scratch_home.h"
 #include "core/address_database.h"
 #include "core/address_layout.h"
 #include "core/application_home.h"
@@ -38,22 +39,16 @@ struct Person {
   bool deleted = false;
 };
 
-class LabelsOnFiles : public ::testing::Test {
+class LabelsOnFiles : public ScratchHome {
  protected:
+  LabelsOnFiles() : ScratchHome("labels_command") {}
+
   void SetUp() override {
-    program_directory_ = vellumo::ProgramDirectory();
-    dir_ = (std::filesystem::temp_directory_path() / ("labels_command_" + std::to_string(getpid()))).string();
-    home_ = dir_ + "/home";
-    std::filesystem::create_directories(home_ + "/sysdata");
+    ScratchHome::SetUp();
     ASSERT_TRUE(FindStock(StockCataloguePath(home_), "Avery 5160  Address", &stock_).ok());
     WriteDesign(home_ + "/sysdata/" + kDesignFile);
     WriteSetup();
   }
-  void TearDown() override {
-    vellumo::SetProgramDirectory(program_directory_);
-    std::filesystem::remove_all(dir_);
-  }
-
   // One data field, the last name, near the label's top-left corner.
   void WriteDesign(const std::string& path) {
     vellumo::design::TGLabelPanel page(dir_);
@@ -85,23 +80,11 @@ class LabelsOnFiles : public ::testing::Test {
 
   // People "Name01", "Name02" ... in record order, with the 26 tags.
   void WriteDatabase(const std::vector<Person>& people) {
-    database_ = dir_ + "/PEOPLE.DBF";
-    std::filesystem::remove(database_);
-    std::filesystem::remove(dir_ + "/PEOPLE.CDX");
-    ASSERT_TRUE(xbase::Table::Create(database_, vellumo::AddressFieldDefs(vellumo::FieldLengths::Defaults())).ok());
-    std::unique_ptr<xbase::Table> table;
-    ASSERT_TRUE(xbase::Table::Open(database_, {}, &table).ok());
+    std::vector<Addressee> addressees;
     for (size_t i = 0; i < people.size(); ++i) {
-      ASSERT_TRUE(table->AppendBlank().ok());
-      ASSERT_TRUE(table->Replace("LNAME", NameOf(i + 1)).ok());
-      ASSERT_TRUE(table->Replace("ZIP", people[i].zip).ok());
-      ASSERT_TRUE(table->Replace("TAG", people[i].tag).ok());
-      if (people[i].deleted) {
-        ASSERT_TRUE(table->ReplaceLogical("ISDEL", true).ok());
-      }
+      addressees.push_back({"", NameOf(i + 1), "", "", "", people[i].zip, people[i].tag, people[i].deleted});
     }
-    ASSERT_TRUE(table->Commit().ok());
-    ASSERT_TRUE(vellumo::CreateAddressIndexTags(*table));
+    ScratchHome::WriteDatabase(addressees);
   }
   void WritePeople(size_t count) { WriteDatabase(std::vector<Person>(count, Person{"62701", ""})); }
 
@@ -161,10 +144,6 @@ class LabelsOnFiles : public ::testing::Test {
     return names;
   }
 
-  QString program_directory_;
-  std::string dir_;
-  std::string home_;
-  std::string database_;
   vellumo::Stock stock_;
   std::ostringstream out_;
   std::ostringstream err_;
@@ -188,13 +167,7 @@ TEST_F(LabelsOnFiles, SetupPrintsWhereALabelRunOfTheSetupPrints) {
   const std::vector<vellumo::PdfWord> words = vellumo::WordsOf(QString::fromStdString(pdf));
   const std::vector<vellumo::PdfWord> expected = vellumo::WordsOf(QString::fromStdString(reference));
   ASSERT_EQ(words.size(), 35u);
-  ASSERT_EQ(words.size(), expected.size());
-  for (size_t i = 0; i < words.size(); ++i) {
-    EXPECT_EQ(words[i].text, expected[i].text);
-    EXPECT_EQ(words[i].page, expected[i].page);
-    EXPECT_NEAR(words[i].x_min, expected[i].x_min, 0.01) << words[i].text.toStdString();
-    EXPECT_NEAR(words[i].y_min, expected[i].y_min, 0.01) << words[i].text.toStdString();
-  }
+  EXPECT_EQ(vellumo::WordsDifference(words, expected), "");
   // Three across, ten down: the pitches apart, the 31st on a second page.
   const auto at = [&](const char* name) {
     const vellumo::PdfWord* word = vellumo::FindWord(words, QLatin1String(name));

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace vellumo {
@@ -57,6 +59,27 @@ inline QSizeF PageSizeOf(const QString& pdf) {
   static const QRegularExpression size(QStringLiteral(R"re(Page size:\s+([\d.]+) x ([\d.]+) pts)re"));
   const QRegularExpressionMatch m = size.match(PdfInfoOf(pdf));
   return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// The first way `words` differ from `expected` in text, page or top-left
+// corner (within `points`), as a sentence; "" when they agree word for word.
+inline std::string WordsDifference(const std::vector<PdfWord>& words, const std::vector<PdfWord>& expected,
+                                   double points = 0.01) {
+  if (words.size() != expected.size()) {
+    return std::to_string(words.size()) + " words, expected " + std::to_string(expected.size());
+  }
+  for (size_t i = 0; i < words.size(); ++i) {
+    const PdfWord& w = words[i];
+    const PdfWord& e = expected[i];
+    if (w.text != e.text || w.page != e.page || std::abs(w.x_min - e.x_min) > points ||
+        std::abs(w.y_min - e.y_min) > points) {
+      return "word " + std::to_string(i) + " \"" + w.text.toStdString() + "\" on page " + std::to_string(w.page) +
+             " at " + std::to_string(w.x_min) + ", " + std::to_string(w.y_min) + "; expected \"" +
+             e.text.toStdString() + "\" on page " + std::to_string(e.page) + " at " + std::to_string(e.x_min) +
+             ", " + std::to_string(e.y_min);
+    }
+  }
+  return {};
 }
 
 // "Pages:          3" of pdfinfo; 0 when it cannot be read.
