@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +26,8 @@
 #include "envelopes/envelope_printer.h"
 #include "envelopes/feed_method.h"
 #include "envelopes/print_window/envelope_display.h"
+#include "envelopes/windows/choose_envelope_layout.h"
+#include "envelopes/windows/envelope_design_screen.h"
 #include "labels/setup/design_file_names.h"
 #include "labels/windows/what_to_print_panel.h"
 #include "pdf_job_fixture.h"
@@ -331,13 +336,40 @@ TEST_F(VelEnvelopesTest, PrinterSetupKeepsThePrinterAndTheStoredFeedMethod) {
   EXPECT_EQ(ReadFeedMethod(settings), stored);
 }
 
-TEST(StandardEnvelopeSetupActionsTest, EveryCommandOfTheWindowHasItsWindowOrJob) {
-  // An action left unset would end the program when its button is pressed.
-  const EnvelopeSetupActions actions = StandardEnvelopeSetupActions();
-  EXPECT_TRUE(actions.choose_size);
-  EXPECT_TRUE(actions.modify);
-  EXPECT_TRUE(actions.run_job);
-  EXPECT_TRUE(actions.printer_setup);
+TEST_F(VelEnvelopesTest, NewThroughTheRealSizeAndDesignWindowsStoresTheSetup) {
+  // The running application's actions: the size window and the design
+  // window themselves, answered as a user would.
+  window_ = std::make_unique<TVelEnvelopes>(setups_.get(), addresses_.get(), false, nullptr,
+                                            StandardEnvelopeSetupActions());
+  window_->show();
+  bool sized = false;
+  bool designed = false;
+  QTimer::singleShot(0, [&] {
+    auto* sizes = qobject_cast<TChooseEnvelopeLayout*>(QApplication::activeModalWidget());
+    ASSERT_NE(sizes, nullptr) << "New opens the size window";
+    sized = true;
+    sizes->sizes()->setCurrentRow(SizeListRow(27));  // DL
+    QTimer::singleShot(0, [&] {
+      auto* designer = qobject_cast<TEnvelopeDesignScreen*>(QApplication::activeModalWidget());
+      ASSERT_NE(designer, nullptr) << "then the design window";
+      designed = true;
+      EXPECT_EQ(designer->number(), 27);
+      EXPECT_FALSE(designer->Page()->Objects().empty()) << "a new set-up starts from the default design";
+      designer->description_edit()->setText(QStringLiteral("Overseas"));
+      designer->Save();
+    });
+    sizes->accept();
+  });
+  window_->new_button()->click();
+  ASSERT_TRUE(sized);
+  ASSERT_TRUE(designed);
+
+  EXPECT_EQ(Listed(), QStringList{"Overseas"});
+  const EnvelopeSetup stored = SetupNamed("Overseas");
+  EXPECT_EQ(stored.number, 27);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(DesignFilePath(Sysdata(), stored.design_file))));
+  EXPECT_EQ(window_->display()->page().Size(), QSize(845, 422)) << "the display shows the DL design";
+  EXPECT_FALSE(window_->display()->page().Objects().empty());
 }
 
 }  // namespace
