@@ -10,8 +10,11 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "core/application_home.h"
 #include "core/messages.h"
+#include "core/settings_file.h"
 #include "core/windows/dialog_buttons.h"
+#include "design/model/mailer_identifiers.h"
 #include "design/windows/run_dialog.h"
 
 namespace vellumo::design {
@@ -40,6 +43,8 @@ TGetIMbIdentifiers::TGetIMbIdentifiers(const TGIMBarCode& barcode, QWidget* pare
   serial_start_ = new QSpinBox(this);
   serial_start_->setRange(0, std::numeric_limits<int32_t>::max());
   serial_start_->setValue(identifiers.serial_start);
+  use_for_new_ = new QCheckBox(QStringLiteral("&Use for new barcodes"), this);
+  use_for_new_->setChecked(true);
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("&Barcode Identifier"), barcode_id_);
@@ -49,6 +54,7 @@ TGetIMbIdentifiers::TGetIMbIdentifiers(const TGIMBarCode& barcode, QWidget* pare
   form->addRow(QString(), serial_digits_);
   form->addRow(QString(), serial_from_counter_);
   form->addRow(QStringLiteral("&First serial number"), serial_start_);
+  form->addRow(QString(), use_for_new_);
   connect(mailer_id_, &QLineEdit::textChanged, this, &TGetIMbIdentifiers::ShowSerialChoice);
   connect(serial_from_counter_, &QCheckBox::toggled, this, &TGetIMbIdentifiers::ShowSerialChoice);
   ShowSerialChoice();
@@ -78,6 +84,12 @@ void TGetIMbIdentifiers::accept() {
   if (!error.empty()) {
     ShowInformation(QString::fromStdString(error));
     return;
+  }
+  if (use_for_new_->isChecked()) {
+    const IMbIdentifiers chosen = Choice();
+    SettingsFile settings(SettingsFilePath());
+    WriteMailerIdentifiers(settings, {chosen.barcode_id, chosen.service_type, chosen.mailer_id});
+    settings.SaveOrTell();
   }
   QDialog::accept();
 }

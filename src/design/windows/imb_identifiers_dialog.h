@@ -1,7 +1,9 @@
 // TGetIMbIdentifiers ("Intelligent Mail Barcode"): the barcode identifier,
 // service type, mailer identifier and serial number of an Intelligent
 // Mail barcode, or a counter that numbers the pieces from a first serial
-// number. "Ok" is refused, with the reason, while they cannot be encoded.
+// number. "Ok" is refused, with the reason, while they cannot be encoded;
+// with "Use for new barcodes" on it also keeps the barcode identifier,
+// service type and mailer identifier for the barcodes of new designs.
 #pragma once
 
 #include <QDialog>
@@ -29,6 +31,7 @@ class TGetIMbIdentifiers : public QDialog {
   QLineEdit* serial_number() const { return serial_number_; }
   QCheckBox* serial_from_counter() const { return serial_from_counter_; }
   QSpinBox* serial_start() const { return serial_start_; }
+  QCheckBox* use_for_new() const { return use_for_new_; }
   // How many digits the serial number needs beside the mailer identifier.
   QLabel* serial_digits() const { return serial_digits_; }
 
@@ -50,6 +53,7 @@ class TGetIMbIdentifiers : public QDialog {
   QCheckBox* serial_from_counter_;
   QSpinBox* serial_start_;
   QLabel* serial_digits_;
+  QCheckBox* use_for_new_;
 };
 
 }  // namespace vellumo::design

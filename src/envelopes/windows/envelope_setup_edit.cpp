@@ -7,6 +7,7 @@
 #include "core/application_home.h"
 #include "core/messages.h"
 #include "core/text_codec.h"
+#include "design/model/mailer_identifiers.h"
 #include "envelopes/default_envelope_design.h"
 #include "envelopes/windows/envelope_design_screen.h"
 #include "labels/setup/design_file_names.h"
@@ -29,6 +30,7 @@ bool ModifyEnvelopeSetup(xbase::Table& setups, const std::string& sysdata_dir, E
     if (!s.ok()) ShowInformation(WithReason(QStringLiteral("Unable to read the envelope design"), s));
   } else {
     BuildDefaultEnvelopeDesign(page, designer.number());
+    design::GiveMailerIdentifiers(page, design::StoredMailerIdentifiers());
   }
   if (run) {
     if (!run(designer)) return false;

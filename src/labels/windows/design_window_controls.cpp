@@ -19,6 +19,8 @@
 #include "core/windows/help.h"
 #include "core/windows/window_placement_ops.h"
 #include "design/editor/editable_page.h"
+#include "design/model/intelligent_mail_barcode.h"
+#include "design/model/mailer_identifiers.h"
 #include "design/model/multi_line_label.h"
 #include "design/model/symbol_label.h"
 #include "design/model/text_font.h"
@@ -365,6 +367,9 @@ void DesignWindowControls::EditDropped(design::TGGraphicControl& object) {
   } else if (auto* lines = dynamic_cast<design::TGMultiLineLabel*>(&object)) {
     changed = dialogs_.multi_line(*lines, window_);
     if (changed) lines->SizeToLines();
+  } else if (auto* barcode = dynamic_cast<design::TGIMBarCode*>(&object)) {
+    // A new barcode carries the mailer's identifiers when they were given.
+    changed = design::GiveMailerIdentifiers(*barcode, design::StoredMailerIdentifiers());
   }
   if (changed) page_->NotifyChanged();
 }

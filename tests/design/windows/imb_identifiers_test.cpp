@@ -9,7 +9,11 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <QTemporaryDir>
+
+#include "core/application_home.h"
 #include "design/model/intelligent_mail_barcode.h"
+#include "design/model/mailer_identifiers.h"
 #include "design/windows/imb_identifiers_dialog.h"
 #include "dialog_fixture.h"
 #include "test_home.h"
@@ -75,11 +79,18 @@ TEST(IMbIdentifiersCheck, SerialDigitsFollowTheMailerIdentifier) {
 class IMbDialogTest : public testing::DialogTest {
  protected:
   void SetUp() override {
+    program_directory_ = ProgramDirectory();
+    SetProgramDirectory(home_.path());
     SetMessenger(&messenger_);
     barcode_ = Place<TGIMBarCode>();
   }
-  void TearDown() override { SetMessenger(nullptr); }
+  void TearDown() override {
+    SetMessenger(nullptr);
+    SetProgramDirectory(program_directory_);
+  }
 
+  QTemporaryDir home_;
+  QString program_directory_;
   RecordingMessenger messenger_;
   TGIMBarCode* barcode_ = nullptr;
 };
@@ -157,6 +168,27 @@ TEST_F(IMbDialogTest, EditRunsModallyAndCancelLeavesTheBarcode) {
   AnswerNextDialog(false);
   EXPECT_FALSE(TGetIMbIdentifiers::Edit(*barcode_, nullptr));
   EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(IMbDialogTest, OkKeepsTheIdentifiersForNewBarcodesUnlessTold) {
+  TGetIMbIdentifiers dialog(*barcode_);
+  dialog.show();
+  EXPECT_TRUE(dialog.use_for_new()->isChecked());
+  dialog.use_for_new()->setChecked(false);
+  dialog.mailer_id()->setText("123456");
+  dialog.serial_number()->setText("000000001");
+  dialog.accept();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(StoredMailerIdentifiers().mailer_id.empty());
+
+  TGetIMbIdentifiers again(*barcode_);
+  again.show();
+  again.service_type()->setText("300");
+  again.mailer_id()->setText("987654321");
+  again.serial_number()->setText("000001");
+  again.accept();
+  ASSERT_EQ(again.result(), QDialog::Accepted);
+  EXPECT_EQ(StoredMailerIdentifiers(), (MailerIdentifiers{"00", "300", "987654321"}));
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 
 #include "core/settings_file.h"
 #include "core/window_placement.h"
+#include "core/settings_file.h"
+#include "design/model/intelligent_mail_barcode.h"
 #include "design/model/label_shapes.h"
+#include "design/model/mailer_identifiers.h"
 #include "design/model/text_label.h"
 #include "design/toolbar/design_tool_bar.h"
 #include "design/view/page_view.h"
@@ -135,6 +138,24 @@ TEST_F(EnvelopeDesignScreenTest, TheFimToolDrawsAFimMark) {
   design::TGGraphicControl* fim = page_.CreateObjectInRect(QRect(500, 2, 40, 40));
   ASSERT_NE(fim, nullptr);
   EXPECT_EQ(fim->ClassName(), "TGFIMBarCode");
+}
+
+TEST_F(EnvelopeDesignScreenTest, ADrawnIntelligentMailBarcodeTakesTheMailersIdentifiersOnceGiven) {
+  TEnvelopeDesignScreen& screen = Open();
+  screen.Controls().ChooseTool(TLPanelState::psIMBarCode);
+  auto* before = dynamic_cast<design::TGIMBarCode*>(page_.CreateObjectInRect(QRect(500, 340, 300, 20)));
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->MailerId, "") << "none given yet";
+
+  SettingsFile settings(SettingsFilePath());
+  design::WriteMailerIdentifiers(settings, {"00", "700", "123456"});
+  ASSERT_TRUE(settings.Save());
+  screen.Controls().ChooseTool(TLPanelState::psIMBarCode);
+  auto* after = dynamic_cast<design::TGIMBarCode*>(page_.CreateObjectInRect(QRect(500, 300, 300, 20)));
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->MailerId, "123456");
+  EXPECT_TRUE(after->SerialFromCounter);
+  EXPECT_EQ(before->MailerId, "") << "only the barcode just drawn";
 }
 
 TEST_F(EnvelopeDesignScreenTest, ZoomStopsAt150And50AndIsNoChange) {

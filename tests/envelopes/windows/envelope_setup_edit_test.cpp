@@ -10,9 +10,12 @@
 #include <memory>
 
 #include "core/address_database.h"
+#include "core/settings_file.h"
 #include "core/system_tables.h"
 #include "design/model/envelope_panel.h"
+#include "design/model/intelligent_mail_barcode.h"
 #include "design/model/label_shapes.h"
+#include "design/model/mailer_identifiers.h"
 #include "design/model/multi_line_label.h"
 #include "envelopes/windows/envelope_design_screen.h"
 #include "labels/setup/design_file_names.h"
@@ -65,6 +68,15 @@ class ModifyEnvelopeSetupTest : public HomeTest {
     for (const auto& object : page.Objects()) classes.emplace_back(object->ClassName());
     return classes;
   }
+  // The mailer identifier of the design's Intelligent Mail barcode.
+  std::string BarcodeMailerId(const std::string& name) const {
+    design::TEnvelopePanel page(dir_.path().toStdString());
+    EXPECT_TRUE(page.LoadFromFile(DesignFilePath(sysdata_, name)).ok());
+    for (const auto& object : page.Objects()) {
+      if (const auto* barcode = dynamic_cast<const design::TGIMBarCode*>(object.get())) return barcode->MailerId;
+    }
+    return "(no barcode)";
+  }
   // A stored set-up whose design holds one rectangle.
   EnvelopeSetup StoreOneBoxSetup() {
     EnvelopeSetupEdit edit;
@@ -108,6 +120,21 @@ TEST_F(ModifyEnvelopeSetupTest, ANewSetUpStartsFromTheDefaultDesignAndIsStoredOn
   EXPECT_EQ(rows[0].design_file, edit.setup.design_file);
   EXPECT_EQ(ClassesIn(rows[0].design_file), kDefaultDesign);
   EXPECT_TRUE(messenger_.said.isEmpty()) << messenger_.said.join('|').toStdString();
+}
+
+TEST_F(ModifyEnvelopeSetupTest, ANewSetUpsBarcodeCarriesTheMailersIdentifiersOnceGiven) {
+  // Before any were given the barcode has none and prints no bars.
+  EnvelopeSetupEdit edit;
+  ASSERT_TRUE(BeginNewEnvelopeSetup(sysdata_, 20, &edit).ok());
+  ASSERT_TRUE(ModifyEnvelopeSetup(*setups_, sysdata_, edit, nullptr, nullptr, User("Plain")));
+  EXPECT_EQ(BarcodeMailerId(Rows()[0].design_file), "");
+
+  SettingsFile settings(SettingsFilePath());
+  design::WriteMailerIdentifiers(settings, {"00", "300", "123456"});
+  ASSERT_TRUE(settings.Save());
+  ASSERT_TRUE(BeginNewEnvelopeSetup(sysdata_, 20, &edit).ok());
+  ASSERT_TRUE(ModifyEnvelopeSetup(*setups_, sysdata_, edit, nullptr, nullptr, User("Barcoded")));
+  EXPECT_EQ(BarcodeMailerId(edit.setup.design_file), "123456");
 }
 
 TEST_F(ModifyEnvelopeSetupTest, ANewSetUpOfAnUnknownSizeGetsTheDefaultEnvelopeWithItsDesign) {
