@@ -17,10 +17,8 @@
 #include "labels/windows/label_record_navigator.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace vellumo {
 
